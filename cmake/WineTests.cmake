@@ -1,0 +1,29 @@
+# Test programs: GoogleTest built from Debian's sources for the target, run by CTest
+# through Wine (a private prefix and home below this build folder).
+enable_testing()
+include(GoogleTest)
+
+if(WIN32)
+  set(WINE_PREFIX ${CMAKE_BINARY_DIR}/wine/prefix)
+  set(WINE_HOME ${CMAKE_BINARY_DIR}/wine/home)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.in ${CMAKE_BINARY_DIR}/wine-run @ONLY
+                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                  WORLD_READ WORLD_EXECUTE)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-run)
+endif()
+
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+
+# add_unit_test(NAME SOURCES... LIBRARIES...): one GoogleTest program in bin/,
+# each of its tests a CTest test with a time limit so that a hang cannot stall the run.
+function(add_unit_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 120
+    PROPERTIES TIMEOUT 120)
+endfunction()

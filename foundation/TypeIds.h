@@ -1,0 +1,9 @@
+#pragma once
+
+// Interface type identifiers answered by `cast`. Fixed values: modules built elsewhere use them.
+const unsigned int TYPEID_ISafeStringW = 0xd1ec8035u;
+const unsigned int TYPEID_ISafeString = 0x399e898fu;
+const unsigned int TYPEID_IXmlReader = 0x6610957du;
+const unsigned int TYPEID_IXmlReaderNode = 0x6513b1c0u;
+const unsigned int TYPEID_IXmlResolver = 0xba5d8952u;
+const unsigned int TYPEID_IXmlData = 0x54e9b781u;
