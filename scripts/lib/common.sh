@@ -10,6 +10,7 @@ PACKAGES=(
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
   wine64 fonts-wine xvfb x11-utils imagemagick
   libboost1.81-dev libutfcpp-dev googletest
+  clang libclang-rt-14-dev libbenchmark-dev libpugixml-dev libtinyxml2-dev
 )
 
 log() { printf '==> %s\n' "$*"; }
@@ -42,6 +43,31 @@ build_target() {
 build_windows() {
   build_target win32 toolchain-i686-w64-mingw32.cmake
   build_target win64 toolchain-x86_64-w64-mingw32.cmake
+}
+
+# The host build of the portable core: clang, AddressSanitizer and UndefinedBehaviorSanitizer,
+# the unit tests and the fuzz targets. FUZZ_SECONDS is each fuzz target's time in the tests.
+HOST_BUILD="$BUILD_ROOT/host"
+build_host() {
+  local seconds=${FUZZ_SECONDS:-10}
+  [ -n "${CI:-}" ] && seconds=${FUZZ_SECONDS:-60}
+  log "building host (sanitizers, fuzz targets for ${seconds}s each)"
+  cmake -S "$REPO_ROOT" -B "$HOST_BUILD" -G Ninja \
+    -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DHOST_SANITIZE=ON -DFUZZ_SECONDS="$seconds" >/dev/null
+  cmake --build "$HOST_BUILD"
+}
+
+# The optimised host build for the benchmarks: the shipping compiler family, no sanitizers.
+BENCH_BUILD="$BUILD_ROOT/bench"
+build_bench() {
+  log "building bench"
+  cmake -S "$REPO_ROOT" -B "$BENCH_BUILD" -G Ninja \
+    -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ \
+    -DHOST_SANITIZE=OFF >/dev/null
+  cmake --build "$BENCH_BUILD" --target xml_bench
 }
 
 # The private Wine session of the 64-bit build: its prefix, a persistent wineserver, and a

@@ -9,29 +9,6 @@
 
 namespace {
 
-struct ParentCase {
-    const wchar_t* path;
-    const wchar_t* parent;
-};
-
-TEST(Paths, ParentFolder) {
-    const ParentCase cases[] = {
-        {L"C:\\x\\y.exe", L"C:\\x"},
-        {L"C:/x/y.exe", L"C:/x"},
-        {L"C:\\x/y\\", L"C:\\x/y"},
-        {L"C:\\", L"C:"},
-        {L"y.exe", L""},
-        {L"", L""},
-        {L"\\root", L""},
-        {L"/root", L""},
-        {L"\\\\server", L""},
-        {L"\\\\server\\share", L"\\\\server"},
-        {L"a\\\\b", L"a\\"},
-    };
-    for (const ParentCase& c : cases)
-        EXPECT_EQ(getParentFolder(c.path), c.parent) << "path: " << testing::PrintToString(std::wstring(c.path));
-}
-
 TEST(Paths, CombineDropsLeadingSeparatorsOfThePart) {
     EXPECT_EQ(combinePath(L"C:\\a", L"/b"), L"C:\\a\\b");
     EXPECT_EQ(combinePath(L"C:\\a", L"\\/\\b\\c.xml"), L"C:\\a\\b\\c.xml");

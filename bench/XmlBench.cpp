@@ -1,0 +1,119 @@
+// Parse throughput and memory of our XML library against pugixml and TinyXML-2, each building
+// its document from the same bytes. Prints Google Benchmark's report, then the medians and
+// their ratios to the baseline parser.
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "GameDescription.h"
+#include "HeapUsage.h"
+#include "MedianReporter.h"
+#include "Parsers.h"
+
+namespace {
+
+struct Input {
+    std::string name;
+    std::string bytes;
+};
+
+std::string readFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        throw std::runtime_error("cannot read " + path);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+std::string benchmarkName(const Input& input, const Parser& parser) {
+    return "parse/" + input.name + "/" + parser.name;
+}
+
+// Timed: building the document and freeing it again, as a program that reads a file pays.
+void registerThroughput(const std::vector<Input>& inputs, const std::vector<Parser>& parsers) {
+    for (const Input& input : inputs) {
+        for (const Parser& parser : parsers) {
+            benchmark::RegisterBenchmark(benchmarkName(input, parser).c_str(), [&input, &parser](benchmark::State& state) {
+                for (auto _ : state) {
+                    std::shared_ptr<void> document = parser.parse(input.bytes);
+                    benchmark::DoNotOptimize(document.get());
+                }
+                state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * input.bytes.size()));
+            })->Unit(benchmark::kMicrosecond);
+        }
+    }
+}
+
+std::size_t heldBytes(const Input& input, const Parser& parser) {
+    const std::size_t before = heapBytesInUse();
+    std::shared_ptr<void> document = parser.parse(input.bytes);
+    return heapBytesInUse() - before;
+}
+
+double ratio(double value, double baseline) {
+    return baseline > 0 ? value / baseline : 0.0;
+}
+
+void printTables(const std::vector<Input>& inputs, const std::vector<Parser>& parsers, const MedianReporter& medians) {
+    std::printf("\nParse throughput, median MB/s (1 MB = 10^6 bytes), and ratio to %s (higher is faster)\n",
+                kBaselineParser);
+    for (const Input& input : inputs) {
+        std::printf("%-8s %9zu bytes\n", input.name.c_str(), input.bytes.size());
+        const double baseline = medians.medianBytesPerSecond(benchmarkName(input, Parser{kBaselineParser, {}}));
+        for (const Parser& parser : parsers) {
+            const double rate = medians.medianBytesPerSecond(benchmarkName(input, parser));
+            std::printf("  %-12s %10.1f MB/s  x%.2f\n", parser.name.c_str(), rate / 1e6, ratio(rate, baseline));
+        }
+    }
+    std::printf("\nMemory a parsed document holds, KiB, and ratio to %s (lower is smaller)\n", kBaselineParser);
+    for (const Input& input : inputs) {
+        std::printf("%-8s %9zu bytes\n", input.name.c_str(), input.bytes.size());
+        std::vector<std::size_t> held;
+        std::size_t baseline = 0;
+        for (const Parser& parser : parsers) {
+            held.push_back(heldBytes(input, parser));
+            if (parser.name == kBaselineParser)
+                baseline = held.back();
+        }
+        for (std::size_t i = 0; i < parsers.size(); ++i) {
+            std::printf("  %-12s %10.1f KiB   x%.2f\n", parsers[i].name.c_str(), held[i] / 1024.0,
+                        ratio(static_cast<double>(held[i]), static_cast<double>(baseline)));
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<Input> inputs = {
+        {"config", readFile(BENCH_DATA_DIR "/config.xml")},
+        {"game", makeGameDescription(6u << 20)},
+    };
+    const std::vector<Parser> parsers = allParsers();
+    for (const Input& input : inputs)
+        for (const Parser& parser : parsers)
+            parser.parse(input.bytes);  // every parser must accept every input before timing
+
+    // Medians need repetitions; the command line can still ask for others.
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=5";
+    std::string aggregatesOnly = "--benchmark_report_aggregates_only=true";
+    arguments.insert(arguments.begin() + 1, {repetitions.data(), aggregatesOnly.data()});
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
+        return 1;
+
+    registerThroughput(inputs, parsers);
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    printTables(inputs, parsers, reporter);
+    return 0;
+}
