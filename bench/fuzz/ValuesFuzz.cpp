@@ -22,6 +22,13 @@ void checkUntouchedOnRefusal(Parse parse) {
         __builtin_trap();
 }
 
+template <class Convert>
+void checkTextUntouchedOnRefusal(Convert convert) {
+    std::string out = "untouched";
+    if (!convert(&out) && out != "untouched")
+        __builtin_trap();
+}
+
 struct Floats2 { float v[2]; };
 struct Floats3 { float v[3]; };
 struct Floats4 { float v[4]; };
@@ -64,18 +71,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 9:
         checkUntouchedOnRefusal<Floats3>([&](auto* out) { return xml::parseColor(text, out->v); });
         break;
-    case 10: {
-        std::string out = "untouched";
-        if (!xml::toAsciiText(text, &out) && out != "untouched")
-            __builtin_trap();
+    case 10:
+        checkTextUntouchedOnRefusal([&](std::string* out) { return xml::toAsciiText(text, out); });
         break;
-    }
-    case 11: {
-        std::string out = "untouched";
-        if (!xml::toAsciiText(whole, &out) && out != "untouched")
-            __builtin_trap();
+    case 11:
+        checkTextUntouchedOnRefusal([&](std::string* out) { return xml::toAsciiText(whole, out); });
         break;
-    }
     }
     return 0;
 }
