@@ -1,0 +1,86 @@
+#include "xml/ReplacementFile.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "ScratchFolder.h"
+
+namespace {
+
+const std::string oldContents = "old\r\ncontents";
+
+TEST(ReplacementFile, CommitPutsTheNewBytesInPlaceAndLeavesNoTemporaryFile) {
+    ScratchFolder folder;
+    const auto target = folder.path("settings.xml");
+    ScratchFolder::writeBytes(target, oldContents);
+
+    xml::CReplacementFile file(target.wstring());
+    ASSERT_TRUE(file.isOpen());
+    EXPECT_TRUE(file.write("new\n"));
+    EXPECT_TRUE(file.write(std::string("\0bytes", 6)));
+    EXPECT_EQ(oldContents, ScratchFolder::readBytes(target));  // nothing replaced before commit
+    EXPECT_TRUE(file.commit());
+
+    EXPECT_EQ(std::string("new\n\0bytes", 10), ScratchFolder::readBytes(target));
+    EXPECT_EQ("settings.xml;", folder.listing());
+}
+
+TEST(ReplacementFile, CreatesAMissingTarget) {
+    ScratchFolder folder;
+    const auto target = folder.path("new.xml");
+    xml::CReplacementFile file(target.wstring());
+    ASSERT_TRUE(file.write("x"));
+    ASSERT_TRUE(file.commit());
+    EXPECT_EQ("x", ScratchFolder::readBytes(target));
+    EXPECT_EQ("new.xml;", folder.listing());
+}
+
+TEST(ReplacementFile, AnAbandonedFileLeavesTheTargetAsItWas) {
+    ScratchFolder folder;
+    const auto target = folder.path("settings.xml");
+    ScratchFolder::writeBytes(target, oldContents);
+    {
+        xml::CReplacementFile file(target.wstring());
+        ASSERT_TRUE(file.write("half a docu"));
+    }
+    EXPECT_EQ(oldContents, ScratchFolder::readBytes(target));
+    EXPECT_EQ("settings.xml;", folder.listing());
+}
+
+TEST(ReplacementFile, AMissingFolderOpensNothing) {
+    ScratchFolder folder;
+    xml::CReplacementFile file(folder.path("missing").append("settings.xml").wstring());
+    EXPECT_FALSE(file.isOpen());
+    EXPECT_FALSE(file.write("x"));
+    EXPECT_FALSE(file.commit());
+    EXPECT_EQ("", folder.listing());
+}
+
+TEST(ReplacementFile, AReadOnlyTargetIsNotReplaced) {
+    ScratchFolder folder;
+    const auto target = folder.path("settings.xml");
+    ScratchFolder::writeBytes(target, oldContents);
+    std::filesystem::permissions(target,
+                                 std::filesystem::perms::owner_write |
+                                     std::filesystem::perms::group_write |
+                                     std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+
+    xml::CReplacementFile file(target.wstring());
+    EXPECT_FALSE(file.isOpen());
+    EXPECT_FALSE(file.write("new"));
+    EXPECT_FALSE(file.commit());
+    EXPECT_EQ(oldContents, ScratchFolder::readBytes(target));
+    EXPECT_EQ("settings.xml;", folder.listing());
+}
+
+TEST(ReplacementFile, FolderOfKeepsTheSeparator) {
+    EXPECT_EQ(L"C:\\a\\", xml::folderOf(L"C:\\a\\b.xml"));
+    EXPECT_EQ(L"C:\\", xml::folderOf(L"C:\\b.xml"));
+    EXPECT_EQ(L"C:", xml::folderOf(L"C:b.xml"));
+    EXPECT_EQ(L"a/", xml::folderOf(L"a/b.xml"));
+    EXPECT_EQ(L".", xml::folderOf(L"b.xml"));
+}
+
+}  // namespace

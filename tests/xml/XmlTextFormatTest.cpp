@@ -1,0 +1,78 @@
+#include "xml/XmlTextFormat.h"
+
+#include <stdexcept>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(XmlTextFormat, LegacyTextIsSevenBitOrRefused) {
+    EXPECT_EQ("a~ \t\n", xml::encodeText(L"a~ \t\n", false));
+    for (const wchar_t* refused : {L"caf\x00e9", L"\x007f", L"\xff80", L"a\x4e2d"}) {
+        SCOPED_TRACE(testing::PrintToString(refused));
+        try {
+            xml::encodeText(refused, false);
+            ADD_FAILURE() << "no error";
+        } catch (const std::runtime_error& error) {
+            EXPECT_STREQ("character string cannot be expressed in legacy encoding", error.what());
+        }
+    }
+}
+
+TEST(XmlTextFormat, Utf8TextIsStrict) {
+    EXPECT_EQ("caf\xc3\xa9", xml::encodeText(L"caf\x00e9", true));
+    EXPECT_EQ("\xf0\x9f\x98\x80", xml::encodeText(L"\xd83d\xde00", true));
+    EXPECT_THROW(xml::encodeText(L"a\xd83d", true), std::exception);
+}
+
+TEST(XmlTextFormat, TextIsTrimmedEscapedAndIndentedAfterLineFeeds) {
+    struct Case {
+        const wchar_t* text;
+        unsigned level;
+        const char* bytes;
+        bool multiLine;
+    };
+    const Case cases[] = {
+        {L"hi", 1, "hi", false},
+        {L" \n\t a > b & c <d> \r\n ", 1, "a &gt; b &amp; c &lt;d&gt;", false},
+        {L"say \"it's\"", 0, "say \"it's\"", false},
+        {L"one\ntwo", 2, "one\n\t\ttwo", true},
+        {L"one\r\ntwo\r\n", 1, "one\n\ttwo", true},
+        {L"one\n\n", 3, "one", false},  // the line feeds were trimmed away
+        {L"one\ttwo", 0, "one\ttwo", false},
+        {L"   ", 1, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.text));
+        const xml::FormattedText formatted = xml::formatText(c.text, c.level, false);
+        EXPECT_EQ(c.bytes, formatted.bytes);
+        EXPECT_EQ(c.multiLine, formatted.multiLine);
+    }
+}
+
+TEST(XmlTextFormat, ValueQuotesAvoidEntitiesWhenTheyCan) {
+    struct Case {
+        const wchar_t* value;
+        char quote;
+        const char* bytes;
+    };
+    const Case cases[] = {
+        {L"plain", '"', "plain"},
+        {L"a\"b", '\'', "a\"b"},
+        {L"a'b", '"', "a'b"},
+        {L"a<b", '"', "a&lt;b"},
+        {L"\"'", '"', "&quot;&apos;"},
+        {L"\"\"'", '\'', "&quot;&quot;&apos;"},
+        {L"a\"&b", '\'', "a&quot;&amp;b"},
+        {L"x>y\nz", '"', "x>y\nz"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.value));
+        const xml::QuotedValue quoted = xml::quoteValue(c.value, true);
+        EXPECT_EQ(c.quote, quoted.quote);
+        EXPECT_EQ(c.bytes, quoted.bytes);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace xml {
+
+// The new contents of a file, written under a temporary name in the target's own folder and
+// moved over the target only once all of it is on disk: a save that fails part-way leaves the
+// previous file exactly as it was. The file system calls live in one source per platform.
+class CReplacementFile {
+public:
+    // Creates the temporary file; isOpen() tells whether that worked. A read-only target is
+    // refused here, as opening it for writing would be.
+    explicit CReplacementFile(const std::wstring& target);
+    // Removes the temporary file unless commit() put it in the target's place.
+    ~CReplacementFile();
+    CReplacementFile(const CReplacementFile&) = delete;
+    CReplacementFile& operator=(const CReplacementFile&) = delete;
+
+    bool isOpen() const { return state_ != nullptr; }
+    // Appends the bytes as they are; false when the system took fewer (or nothing is open).
+    bool write(const std::string& bytes);
+    // Flushes the file to disk, closes it and moves it over the target, in one step that either
+    // happens whole or not at all. False when any write or step failed; the temporary file is
+    // removed and the target untouched then.
+    bool commit();
+
+private:
+    // The platform's open temporary file.
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+// The folder part of `path` for creating a file beside it: everything up to and including its
+// last '\', '/' or ':', or "." for a bare file name.
+std::wstring folderOf(const std::wstring& path);
+
+}  // namespace xml
