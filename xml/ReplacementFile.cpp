@@ -2,6 +2,24 @@
 
 namespace xml {
 
+bool CReplacementFile::write(const std::string& bytes) {
+    const char* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (isOpen() && !writeFailed_ && left > 0) {
+        const std::size_t written = writeSome(data, left);
+        writeFailed_ = written == 0;
+        data += written;
+        left -= written;
+    }
+    return isOpen() && !writeFailed_;
+}
+
+bool CReplacementFile::commit() {
+    const bool replaced = isOpen() && !writeFailed_ && replaceTarget();
+    close();
+    return replaced;
+}
+
 std::wstring folderOf(const std::wstring& path) {
     const std::size_t last = path.find_last_of(L"\\/:");
     return last == std::wstring::npos ? std::wstring(L".") : path.substr(0, last + 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -27,9 +28,17 @@ public:
     bool commit();
 
 private:
+    // The platform's part. writeSome writes some of the bytes, 0 when the system refused.
+    // replaceTarget flushes and closes the file and moves it over the target. close removes the
+    // temporary file if it is still there.
+    std::size_t writeSome(const char* data, std::size_t size);
+    bool replaceTarget();
+    void close();
+
     // The platform's open temporary file.
     struct State;
     std::unique_ptr<State> state_;
+    bool writeFailed_ = false;
 };
 
 // The folder part of `path` for creating a file beside it: everything up to and including its

@@ -15,7 +15,7 @@ struct CReplacementFile::State {
     std::string target;
     std::string temporary;
     int file = -1;
-    bool writeFailed = false;
+    bool replaced = false;
 
     void close() {
         if (file >= 0) {
@@ -25,7 +25,7 @@ struct CReplacementFile::State {
     }
     ~State() {
         close();
-        if (!temporary.empty()) {
+        if (!replaced && !temporary.empty()) {
             std::remove(temporary.c_str());
         }
     }
@@ -36,7 +36,8 @@ namespace {
 // Like the Windows read-only attribute: a target nobody may write to is not replaced.
 bool isReadOnly(const std::string& path) {
     struct stat status;
-    return stat(path.c_str(), &status) == 0 && (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    return stat(path.c_str(), &status) == 0 &&
+           (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
 }  // namespace
@@ -59,36 +60,21 @@ CReplacementFile::CReplacementFile(const std::wstring& target) {
 
 CReplacementFile::~CReplacementFile() = default;
 
-bool CReplacementFile::write(const std::string& bytes) {
-    if (!state_) {
-        return false;
-    }
-    const char* data = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0 && !state_->writeFailed) {
-        const ssize_t written = ::write(state_->file, data, left);
-        if (written <= 0) {
-            state_->writeFailed = true;
-        } else {
-            data += written;
-            left -= static_cast<std::size_t>(written);
-        }
-    }
-    return !state_->writeFailed;
+std::size_t CReplacementFile::writeSome(const char* data, std::size_t size) {
+    const ssize_t written = ::write(state_->file, data, size);
+    return written > 0 ? static_cast<std::size_t>(written) : 0;
 }
 
-bool CReplacementFile::commit() {
-    if (!state_) {
-        return false;
-    }
-    std::unique_ptr<State> state = std::move(state_);
-    const bool flushed = !state->writeFailed && fsync(state->file) == 0;
-    state->close();
-    if (!flushed || std::rename(state->temporary.c_str(), state->target.c_str()) != 0) {
-        return false;
-    }
-    state->temporary.clear();
-    return true;
+bool CReplacementFile::replaceTarget() {
+    const bool flushed = fsync(state_->file) == 0;
+    state_->close();
+    state_->replaced =
+        flushed && std::rename(state_->temporary.c_str(), state_->target.c_str()) == 0;
+    return state_->replaced;
+}
+
+void CReplacementFile::close() {
+    state_.reset();
 }
 
 }  // namespace xml

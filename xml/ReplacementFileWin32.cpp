@@ -19,7 +19,7 @@ struct CReplacementFile::State {
     std::wstring target;
     std::wstring temporary;
     HANDLE file = INVALID_HANDLE_VALUE;
-    bool writeFailed = false;
+    bool replaced = false;
 
     void close() {
         if (file != INVALID_HANDLE_VALUE) {
@@ -29,7 +29,7 @@ struct CReplacementFile::State {
     }
     ~State() {
         close();
-        if (!temporary.empty()) {
+        if (!replaced) {
             DeleteFileW(temporary.c_str());
         }
     }
@@ -53,37 +53,22 @@ CReplacementFile::CReplacementFile(const std::wstring& target) {
 
 CReplacementFile::~CReplacementFile() = default;
 
-bool CReplacementFile::write(const std::string& bytes) {
-    if (!state_) {
-        return false;
-    }
-    const char* data = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0 && !state_->writeFailed) {
-        const DWORD chunk = left > 0x40000000 ? 0x40000000 : static_cast<DWORD>(left);
-        DWORD written = 0;
-        if (!WriteFile(state_->file, data, chunk, &written, nullptr) || written == 0) {
-            state_->writeFailed = true;
-        }
-        data += written;
-        left -= written;
-    }
-    return !state_->writeFailed;
+std::size_t CReplacementFile::writeSome(const char* data, std::size_t size) {
+    const DWORD chunk = size > 0x40000000 ? 0x40000000 : static_cast<DWORD>(size);
+    DWORD written = 0;
+    return WriteFile(state_->file, data, chunk, &written, nullptr) ? written : 0;
 }
 
-bool CReplacementFile::commit() {
-    if (!state_) {
-        return false;
-    }
-    std::unique_ptr<State> state = std::move(state_);
-    const bool flushed = !state->writeFailed && FlushFileBuffers(state->file);
-    state->close();
-    if (!flushed || !MoveFileExW(state->temporary.c_str(), state->target.c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        return false;
-    }
-    state->temporary.clear();
-    return true;
+bool CReplacementFile::replaceTarget() {
+    const bool flushed = FlushFileBuffers(state_->file);
+    state_->close();
+    state_->replaced = flushed && MoveFileExW(state_->temporary.c_str(), state_->target.c_str(),
+                                              MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    return state_->replaced;
+}
+
+void CReplacementFile::close() {
+    state_.reset();
 }
 
 }  // namespace xml
