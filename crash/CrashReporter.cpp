@@ -1,0 +1,267 @@
+#include "CrashReporter.h"
+
+#include <cstddef>
+#include <cstring>
+#include <ctime>
+
+#include <dbghelp.h>
+#include <shlwapi.h>
+
+#include "BoundedText.h"
+#include "ExceptionName.h"
+#include "LogicalAddress.h"
+#include "ReportFile.h"
+#include "SymbolDump.h"
+#include "foundation/Paths.h"
+
+namespace {
+
+CCrashReporter* installedReporter = nullptr;
+
+#if defined(_M_X64) || defined(__x86_64__)
+constexpr DWORD kMachineType = IMAGE_FILE_MACHINE_AMD64;
+#else
+constexpr DWORD kMachineType = IMAGE_FILE_MACHINE_I386;
+#endif
+
+// The module information that the report uses ends with the type-information flag.
+constexpr DWORD kModuleInfoSize = offsetof(IMAGEHLP_MODULE64, SourceIndexed);
+static_assert(kModuleInfoSize == 0x680, "module information size");
+
+constexpr DWORD kEnvironmentValueBytes = 260;
+
+const char* symbolTypeName(SYM_TYPE type) {
+    static const char* const kNames[] = {"none", "COFF", "CV", "PDB", "exported", "deferred", "SYM", "DIA", "virtual"};
+    return static_cast<unsigned>(type) < sizeof kNames / sizeof kNames[0] ? kNames[type] : "unknown";
+}
+
+// Adds ";" and `entry` to the search path, or nothing when the whole entry does not fit: a folder
+// name cut short would name another folder.
+void appendSearchEntry(CBoundedText& path, const char* entry, const char* suffix = "") {
+    char piece[kEnvironmentValueBytes + 16];
+    CBoundedText text(piece);
+    if (text.appendf(";%s%s", entry, suffix))
+        path.appendWhole(text.text());
+}
+
+// An environment value, or false when it is not set or does not fit in its buffer.
+bool environmentValue(const char* name, char (&value)[kEnvironmentValueBytes]) {
+    const DWORD length = GetEnvironmentVariableA(name, value, kEnvironmentValueBytes);
+    return length > 0 && length < kEnvironmentValueBytes;
+}
+
+void buildSearchPath(CBoundedText& path) {
+    path.appendWhole(".");
+    char folder[MAX_PATH];
+    const DWORD length = GetModuleFileNameA(nullptr, folder, MAX_PATH);
+    if (length > 0 && length < MAX_PATH) {
+        PathRemoveFileSpecA(folder);
+        appendSearchEntry(path, folder);
+    }
+    char value[kEnvironmentValueBytes];
+    for (const char* name : {"_NT_SYMBOL_PATH", "_NT_ALTERNATE_SYMBOL_PATH"}) {
+        if (environmentValue(name, value))
+            appendSearchEntry(path, value);
+    }
+    if (environmentValue("SYSTEMROOT", value)) {
+        appendSearchEntry(path, value);
+        appendSearchEntry(path, value, "\\System32");
+    }
+}
+
+void writeTime() {
+    const std::time_t now = std::time(nullptr);
+    const std::tm* local = std::localtime(&now);
+    const char* text = local != nullptr ? std::asctime(local) : "";
+    // asctime ends its text with a newline.
+    reportPrintf("Exception time: %.*s\r\n", static_cast<int>(std::strcspn(text, "\n")), text);
+}
+
+void writeRegisters(const CONTEXT& context) {
+    reportPrintf("\r\nRegisters:\r\n");
+#if defined(_M_X64) || defined(__x86_64__)
+    reportPrintf("RAX:%016I64X\r\nRBX:%016I64X\r\nRCX:%016I64X\r\nRDX:%016I64X\r\nRSI:%016I64X\r\nRDI:%016I64X\r\n",
+                 context.Rax, context.Rbx, context.Rcx, context.Rdx, context.Rsi, context.Rdi);
+    reportPrintf("R8:%016I64X\r\nR9:%016I64X\r\nR10:%016I64X\r\nR11:%016I64X\r\n", context.R8, context.R9,
+                 context.R10, context.R11);
+    reportPrintf("R12:%016I64X\r\nR13:%016I64X\r\nR14:%016I64X\r\nR15:%016I64X\r\n", context.R12, context.R13,
+                 context.R14, context.R15);
+    reportPrintf("CS:RIP:%04X:%016I64X\r\n", context.SegCs, context.Rip);
+    reportPrintf("SS:RSP:%04X:%016I64X  RBP:%016I64X\r\n", context.SegSs, context.Rsp, context.Rbp);
+#else
+    reportPrintf("EAX:%08X\r\nEBX:%08X\r\nECX:%08X\r\nEDX:%08X\r\nESI:%08X\r\nEDI:%08X\r\n",
+                 static_cast<unsigned>(context.Eax), static_cast<unsigned>(context.Ebx),
+                 static_cast<unsigned>(context.Ecx), static_cast<unsigned>(context.Edx),
+                 static_cast<unsigned>(context.Esi), static_cast<unsigned>(context.Edi));
+    reportPrintf("CS:EIP:%04X:%08X\r\n", static_cast<unsigned>(context.SegCs), static_cast<unsigned>(context.Eip));
+    reportPrintf("SS:ESP:%04X:%08X  EBP:%08X\r\n", static_cast<unsigned>(context.SegSs),
+                 static_cast<unsigned>(context.Esp), static_cast<unsigned>(context.Ebp));
+#endif
+    reportPrintf("DS:%04X  ES:%04X  FS:%04X  GS:%04X\r\n", static_cast<unsigned>(context.SegDs),
+                 static_cast<unsigned>(context.SegEs), static_cast<unsigned>(context.SegFs),
+                 static_cast<unsigned>(context.SegGs));
+    reportPrintf("Flags:%08X\r\n", static_cast<unsigned>(context.EFlags));
+}
+
+void startFrame(STACKFRAME64& frame, const CONTEXT& context) {
+#if defined(_M_X64) || defined(__x86_64__)
+    frame.AddrPC.Offset = context.Rip;
+    frame.AddrStack.Offset = context.Rsp;
+    frame.AddrFrame.Offset = context.Rbp;
+#else
+    frame.AddrPC.Offset = context.Eip;
+    frame.AddrStack.Offset = context.Esp;
+    frame.AddrFrame.Offset = context.Ebp;
+#endif
+    frame.AddrPC.Mode = AddrModeFlat;
+    frame.AddrStack.Mode = AddrModeFlat;
+    frame.AddrFrame.Mode = AddrModeFlat;
+}
+
+void writeFunction(HANDLE process, DWORD64 address) {
+    struct {
+        SYMBOL_INFO info;
+        char name[1024];
+    } symbol = {};
+    symbol.info.SizeOfStruct = sizeof(SYMBOL_INFO);
+    symbol.info.MaxNameLen = sizeof symbol.name;
+    DWORD64 displacement = 0;
+    if (SymFromAddr(process, address, &displacement, &symbol.info)) {
+        reportPrintf("%s+%I64X", symbol.info.Name, displacement);
+        return;
+    }
+    char module[kModuleNameBytes] = {};
+    DWORD section = 0;
+    ULONGLONG offset = 0;
+    getLogicalAddress(reinterpret_cast<const void*>(static_cast<DWORD_PTR>(address)), module, section, offset);
+    reportPrintf("%04X:%08I64X %s", static_cast<unsigned>(section), offset, module);
+}
+
+void writeSourceLine(HANDLE process, DWORD64 address) {
+    IMAGEHLP_LINE64 line = {};
+    line.SizeOfStruct = sizeof line;
+    DWORD displacement = 0;
+    if (SymGetLineFromAddr64(process, address, &displacement, &line))
+        reportPrintf("  %s line %u", line.FileName, static_cast<unsigned>(line.LineNumber));
+    else
+        // Set apart like a file name, so that the code does not run into the module name before it.
+        reportPrintf("  %X", static_cast<unsigned>(GetLastError()));
+}
+
+BOOL CALLBACK moduleCallback(PCSTR moduleName, DWORD64 base, void* userContext) {
+    IMAGEHLP_MODULE64 info = {};
+    info.SizeOfStruct = kModuleInfoSize;
+    if (!SymGetModuleInfo64(static_cast<HANDLE>(userContext), base, &info)) {
+        reportPrintf("%s\r\n", moduleName);
+        return TRUE;
+    }
+    reportPrintf("%s: %s", moduleName, symbolTypeName(info.SymType));
+    if (info.LineNumbers)
+        reportPrintf(" [L]");
+    reportPrintf("\r\n");
+    return TRUE;
+}
+
+} // namespace
+
+CCrashReporter::CCrashReporter()
+    : previousFilter_(SetUnhandledExceptionFilter(crashFilter)),
+      reportPath_(combinePath(getModuleFolder(), L"exception.txt")),
+      dumpPath_(combinePath(getModuleFolder(), L"exception.dmp")),
+      process_(GetCurrentProcess()) {
+    installedReporter = this;
+}
+
+void CCrashReporter::setReportPath(const wchar_t* path) { reportPath_ = path; }
+
+void CCrashReporter::setDumpPath(const wchar_t* path) { dumpPath_ = path; }
+
+void CCrashReporter::restorePreviousFilter() {
+    SetUnhandledExceptionFilter(previousFilter_);
+    installedReporter = nullptr;
+}
+
+LONG WINAPI CCrashReporter::crashFilter(EXCEPTION_POINTERS* pointers) {
+    if (installedReporter != nullptr) {
+        // Without a report file the text is lost, but the minidump is still attempted.
+        openReportFile(installedReporter->reportPath_.c_str());
+        installedReporter->writeReport(pointers);
+        closeReportFile();
+    }
+    return EXCEPTION_CONTINUE_SEARCH;
+}
+
+void CCrashReporter::writeReport(EXCEPTION_POINTERS* pointers) {
+    const EXCEPTION_RECORD& record = *pointers->ExceptionRecord;
+    reportPrintf("//=====================================================\r\n");
+    writeTime();
+    reportPrintf("Exception code: %08X %s\r\n", static_cast<unsigned>(record.ExceptionCode),
+                 exceptionName(record.ExceptionCode));
+    char faultModule[kModuleNameBytes];
+    DWORD section = 0;
+    ULONGLONG offset = 0;
+    getLogicalAddress(record.ExceptionAddress, faultModule, section, offset);
+    reportPrintf("Fault address:  %p %02X:%08I64X %s\r\n", record.ExceptionAddress, static_cast<unsigned>(section),
+                 offset, faultModule);
+
+    SymSetOptions(SymGetOptions() | SYMOPT_LOAD_LINES);
+    char searchPathBuffer[1024];
+    CBoundedText searchPath(searchPathBuffer);
+    buildSearchPath(searchPath);
+    if (!SymInitialize(process_, searchPath.text(), TRUE))
+        return;
+
+    reportPrintf("\r\nModules:\r\n");
+    SymEnumerateModules64(process_, moduleCallback, process_);
+    writeRegisters(*pointers->ContextRecord);
+
+    // Each walk changes the context it is given.
+    CONTEXT context = *pointers->ContextRecord;
+    writeStack(&context, false);
+    reportPrintf("========================\r\n");
+    reportPrintf("Local Variables And Parameters\r\n");
+    context = *pointers->ContextRecord;
+    writeStack(&context, true);
+
+    reportPrintf("========================\r\n");
+    reportPrintf("Global Variables\r\n");
+    SymEnumSymbols(process_, reinterpret_cast<DWORD_PTR>(GetModuleHandleA(faultModule)), nullptr, symbolCallback,
+                   nullptr);
+    SymCleanup(process_);
+    reportPrintf("\r\n");
+    writeMinidump(pointers);
+}
+
+void CCrashReporter::writeStack(CONTEXT* context, bool withVariables) {
+    reportPrintf("\r\nCall stack:\r\n");
+    reportPrintf("Address   Frame     Function            SourceFile\r\n");
+    STACKFRAME64 frame = {};
+    startFrame(frame, *context);
+    while (StackWalk64(kMachineType, process_, GetCurrentThread(), &frame, context, nullptr, SymFunctionTableAccess64,
+                       SymGetModuleBase64, nullptr) &&
+           frame.AddrFrame.Offset != 0) {
+        reportPrintf("%08I64X  %08I64X  ", frame.AddrPC.Offset, frame.AddrFrame.Offset);
+        writeFunction(process_, frame.AddrPC.Offset);
+        writeSourceLine(process_, frame.AddrPC.Offset);
+        reportPrintf("\r\n");
+        if (withVariables) {
+            IMAGEHLP_STACK_FRAME scope = {};
+            scope.InstructionOffset = frame.AddrPC.Offset;
+            SymSetContext(process_, &scope, nullptr);
+            SymEnumSymbols(process_, 0, nullptr, symbolCallback, &frame);
+            reportPrintf("\r\n");
+        }
+    }
+}
+
+void CCrashReporter::writeMinidump(EXCEPTION_POINTERS* pointers) {
+    const HANDLE file = CreateFileW(dumpPath_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return;
+    MINIDUMP_EXCEPTION_INFORMATION exception = {};
+    exception.ThreadId = GetCurrentThreadId();
+    exception.ExceptionPointers = pointers;
+    exception.ClientPointers = TRUE;
+    MiniDumpWriteDump(process_, GetCurrentProcessId(), file, MiniDumpNormal, &exception, nullptr, nullptr);
+    CloseHandle(file);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include <windows.h>
+
+// The crash reporter of Game.exe: an unhandled exception anywhere in the process leaves a text
+// report ("exception.txt": time, exception, fault address, modules, registers, call stack,
+// variables of every frame and the globals of the faulting module) and a minidump
+// ("exception.dmp"), next to the executable until the launcher points them elsewhere.
+// One reporter per process; it is the first thing the entry point makes.
+class CCrashReporter final {
+public:
+    // Installs the filter and remembers the one it replaces.
+    CCrashReporter();
+    CCrashReporter(const CCrashReporter&) = delete;
+    CCrashReporter& operator=(const CCrashReporter&) = delete;
+
+    void setReportPath(const wchar_t* path);
+    void setDumpPath(const wchar_t* path);
+    // Puts back the filter that was installed before this reporter (the entry point does this
+    // on each of its returns).
+    void restorePreviousFilter();
+
+    // The unhandled-exception filter: writes both files, then lets the system go on with its
+    // own handling (returns EXCEPTION_CONTINUE_SEARCH).
+    static LONG WINAPI crashFilter(EXCEPTION_POINTERS* pointers);
+
+private:
+    void writeReport(EXCEPTION_POINTERS* pointers);
+    void writeStack(CONTEXT* context, bool withVariables);
+    void writeMinidump(EXCEPTION_POINTERS* pointers);
+
+    LPTOP_LEVEL_EXCEPTION_FILTER previousFilter_;
+    std::wstring reportPath_;
+    std::wstring dumpPath_;
+    HANDLE process_;
+};

@@ -1,0 +1,159 @@
+// Real crashes of crash_target, read back as a player's support person would read them.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <windows.h>
+
+#include "GameFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kPointerSize = std::to_string(sizeof(void*));
+
+// Each text must follow the one before it in the report.
+void expectInOrder(const std::string& report, const std::vector<std::string>& texts) {
+    std::string::size_type from = 0;
+    for (const std::string& text : texts) {
+        const std::string::size_type at = report.find(text, from);
+        ASSERT_NE(at, std::string::npos) << "missing or out of order: " << text << "\nin:\n" << report;
+        from = at + text.size();
+    }
+}
+
+std::string section(const std::string& report, const std::string& title) {
+    const std::string::size_type start = report.find(title);
+    return start == std::string::npos ? std::string() : report.substr(start);
+}
+
+struct FaultLine {
+    unsigned long long address = 0;
+    unsigned section = 0;
+    unsigned long long offset = 0;
+    std::string module;
+};
+
+FaultLine faultLine(const std::string& report) {
+    static const std::regex pattern("\r\nFault address:  ([0-9A-F]+) ([0-9A-F]{2}):([0-9A-F]{8,}) ([^\r\n]*)\r\n");
+    std::smatch match;
+    FaultLine line;
+    if (std::regex_search(report, match, pattern)) {
+        line.address = std::stoull(match[1], nullptr, 16);
+        line.section = std::stoul(match[2], nullptr, 16);
+        line.offset = std::stoull(match[3], nullptr, 16);
+        line.module = match[4];
+    }
+    return line;
+}
+
+// The relative address of the executable's first section, from its file.
+unsigned long long firstSectionStart(const fs::path& executable) {
+    const std::string image = readFile(executable);
+    IMAGE_DOS_HEADER dos;
+    std::memcpy(&dos, image.data(), sizeof dos);
+    IMAGE_NT_HEADERS headers;
+    std::memcpy(&headers, image.data() + dos.e_lfanew, sizeof headers);
+    IMAGE_SECTION_HEADER first;
+    std::memcpy(&first,
+                image.data() + dos.e_lfanew + offsetof(IMAGE_NT_HEADERS, OptionalHeader) +
+                    headers.FileHeader.SizeOfOptionalHeader,
+                sizeof first);
+    return first.VirtualAddress;
+}
+
+// The first frame of the plain call stack: function and source line.
+void expectTopFrame(const std::string& report, const std::string& function, int line) {
+    const std::regex pattern("Address   Frame     Function            SourceFile\r\n[0-9A-F]{8,}  [0-9A-F]{8,}  " +
+                             function + "\\+[0-9A-F]+  [^\r\n]*CrashTarget\\.cpp line " + std::to_string(line) + "\r\n");
+    EXPECT_TRUE(std::regex_search(report, pattern)) << function << " line " << line << " not on top of:\n" << report;
+}
+
+void expectDumpOf(const fs::path& dump, DWORD code, unsigned long long address) {
+    const DumpException exception = readDumpException(dump);
+    ASSERT_TRUE(exception.valid) << dump;
+    EXPECT_EQ(exception.code, code);
+    EXPECT_EQ(exception.address, address);
+}
+
+TEST(CrashReport, AccessViolationLeavesAFullReportAndMinidumpNextToTheExecutable) {
+    CGameFolder game;
+    EXPECT_EQ(game.crash(L"access"), static_cast<DWORD>(EXCEPTION_ACCESS_VIOLATION));
+    const CGameFolder::Facts facts = game.facts();
+    const std::string report = readFile(game.folder() / L"exception.txt");
+
+    expectInOrder(report, {"//=====================================================\r\nException time: ",
+                           "\r\nException code: C0000005 ACCESS_VIOLATION\r\nFault address:  ", "\r\n\r\nModules:\r\n",
+                           "\r\ncrash_target: ", "\r\n\r\nRegisters:\r\n", "\r\nFlags:",
+                           "\r\n\r\nCall stack:\r\nAddress   Frame     Function            SourceFile\r\n",
+                           "========================\r\nLocal Variables And Parameters\r\n\r\nCall stack:\r\n",
+                           "========================\r\nGlobal Variables\r\n"});
+    EXPECT_TRUE(std::regex_search(report, std::regex("\r\nException time: [A-Z][a-z]{2} [A-Z][a-z]{2} [ 0-9]\\d "
+                                                     "\\d\\d:\\d\\d:\\d\\d \\d{4}\r\n")));
+    EXPECT_EQ(report.substr(report.size() - 4), "\r\n\r\n");
+
+    const FaultLine fault = faultLine(report);
+    EXPECT_EQ(fault.module, game.executable().string());
+    EXPECT_EQ(fault.section, 1u);
+    EXPECT_EQ(fault.offset, fault.address - facts.imageBase - firstSectionStart(game.executable()));
+
+    const std::string registers = section(report, "\r\nRegisters:\r\n");
+    char instructionPointer[64];
+#if defined(_M_X64) || defined(__x86_64__)
+    std::snprintf(instructionPointer, sizeof instructionPointer, "\r\nCS:RIP:0033:%016llX\r\n", fault.address);
+    expectInOrder(registers, {"\r\nRAX:", "\r\nRBX:", "\r\nRCX:", "\r\nRDX:", "\r\nRSI:", "\r\nRDI:", "\r\nR8:",
+                              "\r\nR15:", instructionPointer, "SS:RSP:", "  RBP:", "\r\nDS:"});
+#else
+    std::snprintf(instructionPointer, sizeof instructionPointer, "\r\nCS:EIP:%04X:%08llX\r\n", 0x23u, fault.address);
+    expectInOrder(registers, {"\r\nEAX:", "\r\nEDI:", instructionPointer, "SS:ESP:", "  EBP:", "\r\nDS:"});
+#endif
+    expectTopFrame(report, "crashWithLocals", facts.faultLine);
+
+    expectInOrder(section(report, "Local Variables And Parameters"),
+                  {"crashWithLocals+",
+                   "\tParameter 'text'@" + kPointerSize + " = \"a parameter text of more than t\"\r\n",
+                   "\tLocal 'answer'@4 = 1A\r\n", "\tLocal 'half'@8 = 2.500000\r\n",
+                   "\tLocal 'pair'@16 Pair\r\n\t\t count = 3\r\n\t\t ratio = 0.250000\r\n\r\n",
+                   // Enumerators have no place in the value: their lines show no value.
+                   "\tLocal 'shade'@4 Shade\r\n\t\t Light\r\n\t\t Dark\r\n\r\n",
+                   "\tLocal 'name'@12\r\n",
+                   "\tLocal 'unreadable'@" + kPointerSize + " = 10\r\n",
+                   "\r\n\r\n", "wmain+"});
+    const std::string globals = section(report, "Global Variables\r\n");
+    EXPECT_NE(globals.find("\r\n\t'crashCounter'@4 = 2A\r\n"), std::string::npos) << globals;
+    EXPECT_NE(globals.find("\r\n\t'samplePair'@16 Pair\r\n\t\t count = 7\r\n\t\t ratio = 1.500000\r\n\r\n"),
+              std::string::npos)
+        << globals;
+
+    expectDumpOf(game.folder() / L"exception.dmp", EXCEPTION_ACCESS_VIOLATION, fault.address);
+}
+
+TEST(CrashReport, BreakpointAndOutOfMemoryReportIntoTheUserFolderEachReplacingTheLast) {
+    CGameFolder game;
+    const fs::path user = game.folder() / L"My Games" / L"Product";
+    fs::create_directories(user);
+
+    EXPECT_EQ(game.crash(L"breakpoint", user), static_cast<DWORD>(EXCEPTION_BREAKPOINT));
+    const int breakpointLine = game.facts().faultLine;
+    const std::string first = readFile(user / L"exception.txt");
+    EXPECT_NE(first.find("\r\nException code: 80000003 BREAKPOINT\r\n"), std::string::npos) << first;
+    expectTopFrame(first, "stopAtBreakpoint", breakpointLine);
+    expectDumpOf(user / L"exception.dmp", EXCEPTION_BREAKPOINT, faultLine(first).address);
+    EXPECT_FALSE(fs::exists(game.folder() / L"exception.txt"));
+    EXPECT_FALSE(fs::exists(game.folder() / L"exception.dmp"));
+
+    EXPECT_EQ(game.crash(L"outofmemory", user), static_cast<DWORD>(EXCEPTION_BREAKPOINT));
+    const std::string second = readFile(user / L"exception.txt");
+    EXPECT_EQ(second.find("stopAtBreakpoint"), std::string::npos) << second;
+    expectInOrder(second, {"\r\nException code: 80000003 BREAKPOINT\r\n", "\r\nCall stack:\r\n",
+                           "  outOfMemoryHandler+", "  allocateTooMuch+", "\r\nGlobal Variables\r\n"});
+    const FaultLine fault = faultLine(second);
+    EXPECT_NE(fault.address, faultLine(first).address);
+    expectDumpOf(user / L"exception.dmp", EXCEPTION_BREAKPOINT, fault.address);
+}
+
+} // namespace

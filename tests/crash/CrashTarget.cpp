@@ -1,0 +1,88 @@
+// A program that crashes the way the game would, for the crash report tests:
+//   crash_target access                 an access violation in its own code, with locals of
+//                                       every kind on the faulting frame
+//   crash_target breakpoint <folder>    a breakpoint, the reports pointed into <folder>
+//   crash_target outofmemory <folder>   an allocation that fails, the reports in <folder>
+// Before crashing it writes "facts.txt" next to itself: its image base and the source line of
+// the faulting statement, which the tests compare with the report.
+#include <cstdio>
+#include <cwchar>
+#include <new>
+#include <string>
+
+#include <windows.h>
+
+#include "crash/CrashReporter.h"
+#include "crash/OutOfMemoryHandler.h"
+#include "foundation/Paths.h"
+
+struct Pair {
+    int count;
+    double ratio;
+};
+
+enum Shade { Light, Dark };
+
+int crashCounter = 42;
+Pair samplePair = {7, 1.5};
+
+namespace {
+
+void writeFacts(int faultLine) {
+    const std::wstring path = combinePath(getModuleFolder(), L"facts.txt");
+    FILE* facts = _wfopen(path.c_str(), L"w");
+    if (facts == nullptr)
+        return;
+    std::fprintf(facts, "%p %d\n", static_cast<void*>(GetModuleHandleW(nullptr)), faultLine);
+    std::fclose(facts);
+}
+
+__attribute__((noinline)) int crashWithLocals(const char* text, int* target) {
+    int answer = 26;
+    double half = 2.5;
+    Pair pair = {3, 0.25};
+    Shade shade = Dark;
+    char name[12] = "twelve";
+    const char* unreadable = reinterpret_cast<const char*>(static_cast<DWORD_PTR>(0x10));
+    const int faultLine = __LINE__ + 2;
+    writeFacts(faultLine);
+    *target = answer + static_cast<int>(half) + pair.count + shade + name[0] + text[0] + (unreadable != nullptr);
+    return *target;
+}
+
+__attribute__((noinline)) void stopAtBreakpoint() {
+    // One line: the trap instruction comes from an inlined intrinsic, whose line is its caller's.
+    writeFacts(__LINE__), __debugbreak();
+}
+
+__attribute__((noinline)) char* allocateTooMuch() {
+    writeFacts(0);
+    // More than any address space holds: operator new fails at once and calls the new handler.
+    const std::size_t tooMuch = ~static_cast<std::size_t>(0) / 4;
+    return new char[tooMuch];
+}
+
+void pointReportsInto(CCrashReporter& reporter, const wchar_t* folder) {
+    reporter.setReportPath(combinePath(folder, L"exception.txt").c_str());
+    reporter.setDumpPath(combinePath(folder, L"exception.dmp").c_str());
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    CCrashReporter reporter;
+    installOutOfMemoryHandler();
+    const std::wstring mode = argc > 1 ? argv[1] : L"";
+    if (argc > 2)
+        pointReportsInto(reporter, argv[2]);
+
+    int result = 2;
+    if (mode == L"access")
+        result = crashWithLocals("a parameter text of more than thirty-one characters", nullptr);
+    else if (mode == L"breakpoint")
+        stopAtBreakpoint();
+    else if (mode == L"outofmemory")
+        delete[] allocateTooMuch();
+    reporter.restorePreviousFilter();
+    return result;
+}

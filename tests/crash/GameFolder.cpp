@@ -1,0 +1,86 @@
+#include "GameFolder.h"
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include <dbghelp.h>
+#include <gtest/gtest.h>
+
+#include "foundation/Paths.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+// Longer than a crash report with its minidump takes on a loaded machine, shorter than the
+// test's own limit.
+constexpr DWORD kCrashWaitMs = 150000;
+} // namespace
+
+CGameFolder::CGameFolder() {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    folder_ = fs::temp_directory_path() / L"crash_tests" /
+              (std::string(test->test_suite_name()) + "." + test->name() + "." + std::to_string(GetCurrentProcessId()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    fs::copy_file(fs::path(getModuleFolder()) / L"crash_target.exe", executable());
+}
+
+CGameFolder::~CGameFolder() {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+}
+
+DWORD CGameFolder::crash(const std::wstring& mode, const fs::path& reportFolder) const {
+    std::wstring commandLine = L"\"" + executable().wstring() + L"\" " + mode;
+    if (!reportFolder.empty())
+        commandLine += L" \"" + reportFolder.wstring() + L"\"";
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    if (!CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, folder_.c_str(), &startup,
+                        &process)) {
+        ADD_FAILURE() << "crash_target did not start: " << GetLastError();
+        return 0;
+    }
+    CloseHandle(process.hThread);
+    if (WaitForSingleObject(process.hProcess, kCrashWaitMs) != WAIT_OBJECT_0) {
+        ADD_FAILURE() << "crash_target did not end";
+        TerminateProcess(process.hProcess, 1);
+        WaitForSingleObject(process.hProcess, INFINITE);
+    }
+    DWORD exitCode = 0;
+    GetExitCodeProcess(process.hProcess, &exitCode);
+    CloseHandle(process.hProcess);
+    return exitCode;
+}
+
+CGameFolder::Facts CGameFolder::facts() const {
+    Facts facts;
+    std::istringstream text(readFile(folder_ / L"facts.txt"));
+    text >> std::hex >> facts.imageBase >> std::dec >> facts.faultLine;
+    return facts;
+}
+
+std::string readFile(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+DumpException readDumpException(const fs::path& path) {
+    DumpException result;
+    std::string dump = readFile(path);
+    if (dump.size() < sizeof(MINIDUMP_HEADER) || dump.compare(0, 4, "MDMP") != 0)
+        return result;
+    MINIDUMP_DIRECTORY* directory = nullptr;
+    void* stream = nullptr;
+    ULONG size = 0;
+    if (!MiniDumpReadDumpStream(&dump[0], ExceptionStream, &directory, &stream, &size) ||
+        size < sizeof(MINIDUMP_EXCEPTION_STREAM))
+        return result;
+    const auto* exception = static_cast<const MINIDUMP_EXCEPTION_STREAM*>(stream);
+    result.valid = true;
+    result.code = exception->ExceptionRecord.ExceptionCode;
+    result.address = exception->ExceptionRecord.ExceptionAddress;
+    return result;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include <windows.h>
+
+// A fresh folder that holds a copy of crash_target.exe, as a player's game folder holds the
+// game: the tests crash the copy there and read what it left. Removed with its contents.
+class CGameFolder final {
+public:
+    CGameFolder();
+    ~CGameFolder();
+    CGameFolder(const CGameFolder&) = delete;
+    CGameFolder& operator=(const CGameFolder&) = delete;
+
+    const std::filesystem::path& folder() const { return folder_; }
+    std::filesystem::path executable() const { return folder_ / L"crash_target.exe"; }
+
+    // Runs the copy with `mode` (and the report folder, when given) and returns its exit code,
+    // which is the exception code when the process ended by a crash.
+    DWORD crash(const std::wstring& mode, const std::filesystem::path& reportFolder = {}) const;
+
+    // What the copy wrote before it crashed: its image base and the line of the faulting statement.
+    struct Facts {
+        unsigned long long imageBase = 0;
+        int faultLine = 0;
+    };
+    Facts facts() const;
+
+private:
+    std::filesystem::path folder_;
+};
+
+std::string readFile(const std::filesystem::path& path);
+
+// What a minidump says about its exception, or `valid` false when it is no minidump with one.
+struct DumpException {
+    bool valid = false;
+    DWORD code = 0;
+    unsigned long long address = 0;
+};
+DumpException readDumpException(const std::filesystem::path& path);
