@@ -16,7 +16,7 @@ const IMAGE_SECTION_HEADER* sectionHolding(const void* address, WORD& number) {
     const auto* headers =
         reinterpret_cast<const IMAGE_NT_HEADERS*>(image + reinterpret_cast<const IMAGE_DOS_HEADER*>(image)->e_lfanew);
     const IMAGE_SECTION_HEADER* sections = IMAGE_FIRST_SECTION(headers);
-    const auto relative = static_cast<const BYTE*>(address) - image;
+    const auto relative = static_cast<DWORD_PTR>(static_cast<const BYTE*>(address) - image);
     for (number = 0; number < headers->FileHeader.NumberOfSections; ++number) {
         if (relative >= sections[number].VirtualAddress &&
             relative < sections[number].VirtualAddress + sections[number].Misc.VirtualSize)
