@@ -5,13 +5,13 @@
 #include <ctime>
 
 #include <dbghelp.h>
-#include <shlwapi.h>
 
 #include "BoundedText.h"
 #include "ExceptionName.h"
 #include "LogicalAddress.h"
 #include "ReportFile.h"
 #include "SymbolDump.h"
+#include "SymbolSearchPath.h"
 #include "foundation/Paths.h"
 
 namespace {
@@ -28,45 +28,9 @@ constexpr DWORD kMachineType = IMAGE_FILE_MACHINE_I386;
 constexpr DWORD kModuleInfoSize = offsetof(IMAGEHLP_MODULE64, SourceIndexed);
 static_assert(kModuleInfoSize == 0x680, "module information size");
 
-constexpr DWORD kEnvironmentValueBytes = 260;
-
 const char* symbolTypeName(SYM_TYPE type) {
     static const char* const kNames[] = {"none", "COFF", "CV", "PDB", "exported", "deferred", "SYM", "DIA", "virtual"};
     return static_cast<unsigned>(type) < sizeof kNames / sizeof kNames[0] ? kNames[type] : "unknown";
-}
-
-// Adds ";" and `entry` to the search path, or nothing when the whole entry does not fit: a folder
-// name cut short would name another folder.
-void appendSearchEntry(CBoundedText& path, const char* entry, const char* suffix = "") {
-    char piece[kEnvironmentValueBytes + 16];
-    CBoundedText text(piece);
-    if (text.appendf(";%s%s", entry, suffix))
-        path.appendWhole(text.text());
-}
-
-// An environment value, or false when it is not set or does not fit in its buffer.
-bool environmentValue(const char* name, char (&value)[kEnvironmentValueBytes]) {
-    const DWORD length = GetEnvironmentVariableA(name, value, kEnvironmentValueBytes);
-    return length > 0 && length < kEnvironmentValueBytes;
-}
-
-void buildSearchPath(CBoundedText& path) {
-    path.appendWhole(".");
-    char folder[MAX_PATH];
-    const DWORD length = GetModuleFileNameA(nullptr, folder, MAX_PATH);
-    if (length > 0 && length < MAX_PATH) {
-        PathRemoveFileSpecA(folder);
-        appendSearchEntry(path, folder);
-    }
-    char value[kEnvironmentValueBytes];
-    for (const char* name : {"_NT_SYMBOL_PATH", "_NT_ALTERNATE_SYMBOL_PATH"}) {
-        if (environmentValue(name, value))
-            appendSearchEntry(path, value);
-    }
-    if (environmentValue("SYSTEMROOT", value)) {
-        appendSearchEntry(path, value);
-        appendSearchEntry(path, value, "\\System32");
-    }
 }
 
 void writeTime() {

@@ -80,6 +80,15 @@ TEST_F(SymbolDump, GlobalsShowTheirNameSizeTypeAndValue) {
         EXPECT_EQ(formatted(lookUp(c.name).info), c.text);
 }
 
+TEST_F(SymbolDump, ALongTextIsCutAtItsBuffer) {
+    char buffer[64];
+    std::memset(buffer, '#', sizeof buffer);
+    CBoundedText text(buffer, 24);
+    EXPECT_TRUE(formatSymbol(lookUp("dumpPair").info, nullptr, text));
+    EXPECT_STREQ(buffer, std::string("'dumpPair'@16 DumpPair\r\n").substr(0, 23).c_str());
+    EXPECT_EQ(std::string(buffer + 24, sizeof buffer - 24), std::string(sizeof buffer - 24, '#'));
+}
+
 TEST_F(SymbolDump, FrameRelativeLocalsAreReadFromTheFrame) {
     DumpPair local = {3, 0.25};
     Symbol symbol = lookUp("dumpPair");
