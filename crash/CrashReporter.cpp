@@ -140,7 +140,7 @@ void CCrashReporter::setReportPath(const wchar_t* path) { reportPath_ = path; }
 
 void CCrashReporter::setDumpPath(const wchar_t* path) { dumpPath_ = path; }
 
-void CCrashReporter::restorePreviousFilter() {
+CCrashReporter::~CCrashReporter() {
     SetUnhandledExceptionFilter(previousFilter_);
     installedReporter = nullptr;
 }

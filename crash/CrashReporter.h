@@ -13,14 +13,14 @@ class CCrashReporter final {
 public:
     // Installs the filter and remembers the one it replaces.
     CCrashReporter();
+    // Puts that filter back: a reporter made first thing in the entry point ends on each of
+    // its returns.
+    ~CCrashReporter();
     CCrashReporter(const CCrashReporter&) = delete;
     CCrashReporter& operator=(const CCrashReporter&) = delete;
 
     void setReportPath(const wchar_t* path);
     void setDumpPath(const wchar_t* path);
-    // Puts back the filter that was installed before this reporter (the entry point does this
-    // on each of its returns).
-    void restorePreviousFilter();
 
     // The unhandled-exception filter: writes both files, then lets the system go on with its
     // own handling (returns EXCEPTION_CONTINUE_SEARCH).

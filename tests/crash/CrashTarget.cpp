@@ -83,6 +83,5 @@ int wmain(int argc, wchar_t** argv) {
         stopAtBreakpoint();
     else if (mode == L"outofmemory")
         delete[] allocateTooMuch();
-    reporter.restorePreviousFilter();
     return result;
 }

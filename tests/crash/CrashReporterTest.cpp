@@ -1,0 +1,65 @@
+// The filter called directly, as the system would call it, without ending this process.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <windows.h>
+
+#include "GameFolder.h"
+#include "crash/CrashReporter.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+LONG WINAPI earlierFilter(EXCEPTION_POINTERS*) { return EXCEPTION_CONTINUE_SEARCH; }
+
+TEST(CrashReporter, InstallsItsFilterForItsLifetimeAndThenPutsTheEarlierOneBack) {
+    const LPTOP_LEVEL_EXCEPTION_FILTER original = SetUnhandledExceptionFilter(earlierFilter);
+    {
+        CCrashReporter reporter;
+        EXPECT_EQ(SetUnhandledExceptionFilter(CCrashReporter::crashFilter), &CCrashReporter::crashFilter);
+    }
+    EXPECT_EQ(SetUnhandledExceptionFilter(original), &earlierFilter);
+}
+
+// Hands the filter an exception of `code` raised here.
+LONG reportException(DWORD code) {
+    CONTEXT context = {};
+    RtlCaptureContext(&context);
+    EXCEPTION_RECORD record = {};
+    record.ExceptionCode = code;
+    record.ExceptionAddress = reinterpret_cast<void*>(&reportException);
+    EXCEPTION_POINTERS pointers = {&record, &context};
+    return CCrashReporter::crashFilter(&pointers);
+}
+
+TEST(CrashReporter, EachFileIsWrittenEvenWhenTheOtherCannotBe) {
+    const fs::path folder = fs::temp_directory_path() / ("crash_reporter_test." + std::to_string(GetCurrentProcessId()));
+    fs::create_directories(folder);
+    const fs::path report = folder / L"exception.txt";
+    const fs::path dump = folder / L"exception.dmp";
+    const fs::path nowhere = folder / L"missing" / L"file";
+    const DWORD unknownCode = 0xE0424242;
+
+    CCrashReporter reporter;
+    reporter.setReportPath(report.c_str());
+    reporter.setDumpPath(nowhere.c_str());
+    EXPECT_EQ(reportException(unknownCode), EXCEPTION_CONTINUE_SEARCH);
+    const std::string text = readFile(report);
+    // A code with no name of its own and no system message: the code, a blank and nothing more.
+    EXPECT_NE(text.find("\r\nException code: E0424242 \r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\r\nGlobal Variables\r\n"), std::string::npos) << text;
+    EXPECT_FALSE(fs::exists(dump));
+
+    reporter.setReportPath(nowhere.c_str());
+    reporter.setDumpPath(dump.c_str());
+    reportException(unknownCode);
+    const DumpException exception = readDumpException(dump);
+    EXPECT_TRUE(exception.valid);
+    EXPECT_EQ(exception.code, unknownCode);
+    fs::remove_all(folder);
+}
+
+} // namespace
