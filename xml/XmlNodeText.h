@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "XmlNode.h"
+
+namespace xml {
+
+// Character data of an element, folded as the reader delivers it.
+class CXmlNodeText final : public CXmlNode {
+public:
+    explicit CXmlNodeText(std::wstring text);
+
+    bool isElement() const override;
+    std::unique_ptr<CXmlNode> clone() const override;
+    const CXmlNodeElement* asElement() const override;
+    CXmlNodeElement* asElement() override;
+    const CXmlNodeText* asText() const override;
+    CXmlNodeText* asText() override;
+
+    std::wstring text;
+};
+
+}  // namespace xml

@@ -1,0 +1,726 @@
+#include "XmlReader.h"
+
+#include "ParseError.h"
+
+namespace xml {
+
+namespace {
+
+const wchar_t* const kUnexpectedEnd = L"unexpected end-of-file";
+const wchar_t* const kInvalidCharacter = L"invalid character";
+const wchar_t* const kUnexpectedCharacter = L"unexpected character";
+const wchar_t* const kInvalidReference = L"invalid character reference";
+const wchar_t* const kExpectedGreater = L"expected '>' but found '";
+
+// The legacy encoding widens a byte as a signed 8-bit value: 0x80-0xFF become U+FF80-U+FFFF.
+wchar_t widenLegacy(unsigned char byte) {
+    return static_cast<wchar_t>(byte < 0x80 ? byte : 0xFF00u | byte);
+}
+
+bool isAsciiLetter(wchar_t c) { return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z'); }
+
+bool isDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+
+bool isNameChar(wchar_t c) { return isAsciiLetter(c) || isDigit(c) || c == L'_' || c == L':'; }
+
+bool isKeywordByte(unsigned char b) { return isAsciiLetter(b) || b == '_' || b == ':'; }
+
+bool isVersionByte(unsigned char b) { return isNameChar(b) || b == '.'; }
+
+bool isEncodingByte(unsigned char b) { return isAsciiLetter(b) || isDigit(b) || b == '-'; }
+
+// The classic locale's white space: U+0009-U+000D and the space.
+bool isSpace(wchar_t c) { return c == L' ' || (c >= L'\t' && c <= L'\r'); }
+
+void trimEnd(std::wstring& text) {
+    std::size_t length = text.size();
+    while (length > 0 && isSpace(text[length - 1]))
+        --length;
+    text.resize(length);
+}
+
+void trimStart(std::wstring& text) {
+    std::size_t start = 0;
+    while (start < text.size() && isSpace(text[start]))
+        ++start;
+    text.erase(0, start);
+}
+
+// Value of `c` as a digit of `base` (10 or 16), or -1.
+int digitValue(wchar_t c, unsigned base) {
+    if (isDigit(c))
+        return c - L'0';
+    if (base == 16 && c >= L'a' && c <= L'f')
+        return c - L'a' + 10;
+    if (base == 16 && c >= L'A' && c <= L'F')
+        return c - L'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+// ---- Encodings: the decoding of one character that is not a line break ----
+
+template <class Iterator>
+struct CXmlReader<Iterator>::EncodingUTF8 {
+    static wchar_t decode(CXmlReader& reader) {
+        const unsigned char first = static_cast<unsigned char>(*reader.cursor_++);
+        if (first < 0x80) {
+            if (first == 0)
+                reader.fail(kInvalidCharacter);
+            return first;
+        }
+        // Continuation bytes and the four-byte forms (beyond U+FFFF) cannot start a character.
+        if (first < 0xC0 || first >= 0xF0)
+            reader.fail(kInvalidCharacter);
+        unsigned value;
+        int shift;
+        if (first < 0xE0) {
+            value = (first & 0x1Fu) << 6;
+            shift = 0;
+        } else {
+            value = (first & 0x0Fu) << 12;
+            shift = 6;
+        }
+        for (; shift >= 0; shift -= 6) {
+            if (reader.cursor_ == reader.end_)
+                reader.fail(kInvalidCharacter);
+            const unsigned char following = static_cast<unsigned char>(*reader.cursor_++);
+            if ((following & 0xC0u) != 0x80u)
+                reader.fail(kInvalidCharacter);
+            value |= (following & 0x3Fu) << shift;
+        }
+        if (value == 0)  // C0 80, the over-long zero
+            reader.fail(kInvalidCharacter);
+        return static_cast<wchar_t>(value);
+    }
+};
+
+template <class Iterator>
+struct CXmlReader<Iterator>::EncodingLegacy {
+    static wchar_t decode(CXmlReader& reader) {
+        const unsigned char byte = static_cast<unsigned char>(*reader.cursor_++);
+        if (byte == 0 || byte == 0x7F)
+            reader.fail(kInvalidCharacter);
+        return widenLegacy(byte);
+    }
+};
+
+// ---- States: shared, stateless objects, one per iterator type and encoding ----
+
+template <class Iterator>
+class CXmlReader<Iterator>::CState {
+public:
+    constexpr CState() = default;
+    virtual ~CState() = default;
+    virtual void leave() const {}
+    virtual bool next(CXmlReader& reader) const = 0;
+    virtual bool nextAttribute(CXmlReader&, std::wstring&, std::wstring&, bool*) const { return false; }
+};
+
+template <class Iterator>
+class CXmlReader<Iterator>::CStateEnd final : public CState {
+public:
+    constexpr CStateEnd() = default;
+    bool next(CXmlReader&) const override { return false; }
+
+    static CStateEnd instance;
+};
+
+template <class Iterator>
+template <class Encoding>
+class CXmlReader<Iterator>::CStateContent final : public CState {
+public:
+    constexpr CStateContent() = default;
+
+    bool next(CXmlReader& reader) const override {
+        for (;;) {
+            if (reader.atEnd()) {
+                reader.setState(&CStateEnd::instance);
+                return false;
+            }
+            reader.markToken();
+            const Position before = reader.here();
+            wchar_t c = reader.getChar<Encoding>();
+            if (c != L'<') {
+                reader.pushBack(c, before);
+                reader.readText<Encoding>(reader.tokenText_, L'<', false, true);
+                trimEnd(reader.tokenText_);
+                if (reader.tokenText_.empty())
+                    continue;  // white space between tags is no token
+                reader.tokenKind_ = TokenKind::Text;
+                return true;
+            }
+            const Position afterOpen = reader.here();
+            c = reader.getChar<Encoding>();
+            if (c == L'/') {
+                reader.readName<Encoding>(reader.tokenText_);
+                reader.requireInput();
+                reader.skipMarkupSpace<Encoding>();
+                reader.expectChar<Encoding>(L'>', kExpectedGreater);
+                reader.tokenKind_ = TokenKind::ElementEnd;
+                return true;
+            }
+            if (c == L'!') {
+                reader.readComment<Encoding>();
+                return true;
+            }
+            reader.pushBack(c, afterOpen);
+            reader.readName<Encoding>(reader.tokenText_);
+            reader.requireInput();
+            reader.tokenKind_ = TokenKind::ElementStart;
+            reader.setState(&CStateElement<Encoding>::instance);
+            return true;
+        }
+    }
+
+    static CStateContent instance;
+};
+
+template <class Iterator>
+template <class Encoding>
+class CXmlReader<Iterator>::CStateElement final : public CState {
+public:
+    constexpr CStateElement() = default;
+
+    // Finishes the start tag; attributes not read yet are read and dropped.
+    bool next(CXmlReader& reader) const override {
+        reader.skipMarkupSpace<Encoding>();
+        for (;;) {
+            const Position before = reader.here();
+            const wchar_t c = reader.getChar<Encoding>();
+            if (c == L'>') {
+                reader.setState(&CStateContent<Encoding>::instance);
+                return CStateContent<Encoding>::instance.next(reader);
+            }
+            if (c == L'/') {
+                // An empty-element tag ends with its own name still in tokenText.
+                reader.expectChar<Encoding>(L'>', kExpectedGreater);
+                reader.setState(&CStateContent<Encoding>::instance);
+                reader.tokenKind_ = TokenKind::ElementEnd;
+                return true;
+            }
+            reader.pushBack(c, before);
+            std::wstring name;
+            std::wstring value;
+            reader.readAttribute<Encoding>(name, value);
+            reader.requireInput();
+            reader.skipMarkupSpace<Encoding>();
+        }
+    }
+
+    bool nextAttribute(CXmlReader& reader, std::wstring& name, std::wstring& value,
+                       bool* onNewLine) const override {
+        const bool lineBreak = reader.skipMarkupSpace<Encoding>();
+        if (onNewLine)
+            *onNewLine = lineBreak;
+        const wchar_t c = reader.peekChar<Encoding>();
+        if (c == L'>' || c == L'/')
+            return false;
+        reader.readAttribute<Encoding>(name, value);
+        reader.requireInput();
+        return true;
+    }
+
+    static CStateElement instance;
+};
+
+template <class Iterator>
+template <class Encoding>
+class CXmlReader<Iterator>::CStateToElement final : public CState {
+public:
+    constexpr CStateToElement() = default;
+
+    // The root's `<` was consumed by the prolog; its token position stays at the start.
+    bool next(CXmlReader& reader) const override {
+        reader.readName<Encoding>(reader.tokenText_);
+        reader.requireInput();
+        reader.tokenKind_ = TokenKind::ElementStart;
+        reader.setState(&CStateElement<Encoding>::instance);
+        return true;
+    }
+
+    static CStateToElement instance;
+};
+
+template <class Iterator>
+typename CXmlReader<Iterator>::CStateEnd CXmlReader<Iterator>::CStateEnd::instance;
+template <class Iterator>
+template <class Encoding>
+typename CXmlReader<Iterator>::template CStateContent<Encoding>
+    CXmlReader<Iterator>::CStateContent<Encoding>::instance;
+template <class Iterator>
+template <class Encoding>
+typename CXmlReader<Iterator>::template CStateElement<Encoding>
+    CXmlReader<Iterator>::CStateElement<Encoding>::instance;
+template <class Iterator>
+template <class Encoding>
+typename CXmlReader<Iterator>::template CStateToElement<Encoding>
+    CXmlReader<Iterator>::CStateToElement<Encoding>::instance;
+
+// ---- Construction, prolog and declaration ----
+
+template <class Iterator>
+CXmlReader<Iterator>::CXmlReader(Iterator begin, Iterator end) : cursor_(begin), end_(end) {
+    readProlog();
+}
+
+template <class Iterator>
+CXmlReader<Iterator>::~CXmlReader() {
+    state_->leave();
+}
+
+template <class Iterator>
+bool CXmlReader<Iterator>::next() {
+    return state_->next(*this);
+}
+
+template <class Iterator>
+bool CXmlReader<Iterator>::nextAttribute(std::wstring& name, std::wstring& value, bool* onNewLine) {
+    return state_->nextAttribute(*this, name, value, onNewLine);
+}
+
+template <class Iterator>
+void CXmlReader<Iterator>::readProlog() {
+    requireByte();
+    bool byteOrderMark = false;
+    if (static_cast<unsigned char>(*cursor_) == 0xEF) {
+        ++cursor_;
+        for (const unsigned char expected : {0xBB, 0xBF}) {
+            if (cursor_ == end_ || static_cast<unsigned char>(*cursor_) != expected)
+                fail(L"invalid encoding prefix");
+            ++cursor_;
+        }
+        byteOrderMark = true;
+        requireByte();
+    }
+    if (*cursor_ != '<')
+        fail(kInvalidCharacter);
+    takeByte();
+    requireByte();
+    if (*cursor_ == '?') {
+        takeByte();
+        const bool declaredUtf8 = readDeclaration();
+        isUtf8_ = byteOrderMark || declaredUtf8;
+        state_ = isUtf8_ ? static_cast<const CState*>(&CStateContent<EncodingUTF8>::instance)
+                         : &CStateContent<EncodingLegacy>::instance;
+    } else {
+        isUtf8_ = byteOrderMark;
+        state_ = isUtf8_ ? static_cast<const CState*>(&CStateToElement<EncodingUTF8>::instance)
+                         : &CStateToElement<EncodingLegacy>::instance;
+    }
+}
+
+// After "<?": returns whether the declaration named utf-8.
+template <class Iterator>
+bool CXmlReader<Iterator>::readDeclaration() {
+    expectKeyword(L"xml", L"expected 'xml' but found '");
+    skipDeclarationSpace();
+    expectKeyword(L"version", L"expected 'version' but found '");
+    skipDeclarationSpace();
+    expectByte('=', L"expected '=' but found '");
+    skipDeclarationSpace();
+    expectByte('"', L"expected '\"' but found '");
+    for (;;) {
+        requireByte();
+        const unsigned char b = static_cast<unsigned char>(*cursor_);
+        if (b == '"')
+            break;
+        if (!isVersionByte(b))
+            fail(kUnexpectedCharacter);
+        takeByte();
+    }
+    takeByte();
+    skipDeclarationSpace();
+    requireByte();
+    bool utf8 = false;
+    if (*cursor_ != '?') {
+        expectKeyword(L"encoding", L"expected 'encoding' but found '");
+        skipDeclarationSpace();
+        expectByte('=', L"expected '=' but found '");
+        skipDeclarationSpace();
+        expectByte('"', L"expected '\"' but found '");
+        const Position valueStart = here();
+        std::wstring value;
+        for (;;) {
+            requireByte();
+            const unsigned char b = static_cast<unsigned char>(*cursor_);
+            if (!isEncodingByte(b))
+                break;
+            value += static_cast<wchar_t>(b);
+            takeByte();
+        }
+        if (*cursor_ != '"')
+            fail(kUnexpectedCharacter);
+        takeByte();
+        if (value != L"utf-8")
+            failFound(L"unknown encoding type '", value, valueStart);
+        utf8 = true;
+        skipDeclarationSpace();
+        requireByte();
+        if (*cursor_ != '?') {
+            const wchar_t found = widenLegacy(static_cast<unsigned char>(*cursor_));
+            failFound(L"expected '?' but found '", std::wstring_view(&found, 1), here());
+        }
+    }
+    takeByte();
+    expectByte('>', kExpectedGreater);
+    return utf8;
+}
+
+template <class Iterator>
+void CXmlReader<Iterator>::skipDeclarationSpace() {
+    while (cursor_ != end_) {
+        const char b = *cursor_;
+        if (b == ' ' || b == '\t') {
+            takeByte();
+        } else if (b == '\r' || b == '\n') {
+            ++cursor_;
+            if (b == '\r' && cursor_ != end_ && *cursor_ == '\n')
+                ++cursor_;
+            newLine();
+        } else {
+            return;
+        }
+    }
+}
+
+template <class Iterator>
+std::wstring CXmlReader<Iterator>::readKeyword() {
+    std::wstring keyword;
+    while (cursor_ != end_ && isKeywordByte(static_cast<unsigned char>(*cursor_))) {
+        keyword += static_cast<wchar_t>(*cursor_);
+        takeByte();
+    }
+    if (keyword.empty())
+        fail(kUnexpectedCharacter);
+    return keyword;
+}
+
+template <class Iterator>
+void CXmlReader<Iterator>::expectKeyword(const wchar_t* keyword, const wchar_t* message) {
+    requireByte();
+    const std::wstring found = readKeyword();
+    if (found != keyword)
+        failFound(message, found, here());
+}
+
+template <class Iterator>
+void CXmlReader<Iterator>::expectByte(char expected, const wchar_t* message) {
+    requireByte();
+    if (*cursor_ != expected) {
+        const wchar_t found = widenLegacy(static_cast<unsigned char>(*cursor_));
+        failFound(message, std::wstring_view(&found, 1), here());
+    }
+    takeByte();
+}
+
+template <class Iterator>
+void CXmlReader<Iterator>::takeByte() {
+    ++cursor_;
+    ++column_;
+}
+
+template <class Iterator>
+void CXmlReader<Iterator>::requireByte() {
+    if (cursor_ == end_)
+        fail(kUnexpectedEnd);
+}
+
+// ---- Characters ----
+
+template <class Iterator>
+template <class Encoding>
+inline wchar_t CXmlReader<Iterator>::getChar() {
+    if (pending_ != 0) {
+        const wchar_t c = pending_;
+        pending_ = 0;
+        if (c == L'\n')
+            newLine();
+        else
+            ++column_;
+        return c;
+    }
+    if (cursor_ == end_)
+        fail(kUnexpectedEnd);
+    const char b = *cursor_;
+    if (b == '\r' || b == '\n') {
+        ++cursor_;
+        if (b == '\r' && cursor_ != end_ && *cursor_ == '\n')
+            ++cursor_;
+        newLine();
+        return L'\n';
+    }
+    const wchar_t c = Encoding::decode(*this);
+    ++column_;
+    return c;
+}
+
+template <class Iterator>
+template <class Encoding>
+wchar_t CXmlReader<Iterator>::peekChar() {
+    const Position before = here();
+    const wchar_t c = getChar<Encoding>();
+    pushBack(c, before);
+    return c;
+}
+
+template <class Iterator>
+template <class Encoding>
+void CXmlReader<Iterator>::expectChar(wchar_t expected, const wchar_t* message) {
+    const Position before = here();
+    const wchar_t c = getChar<Encoding>();
+    if (c != expected)
+        failFound(message, std::wstring_view(&c, 1), before);
+}
+
+template <class Iterator>
+void CXmlReader<Iterator>::pushBack(wchar_t c, Position before) {
+    pending_ = c;
+    row_ = before.row;
+    column_ = before.column;
+}
+
+template <class Iterator>
+void CXmlReader<Iterator>::newLine() {
+    ++row_;
+    column_ = 0;
+}
+
+template <class Iterator>
+void CXmlReader<Iterator>::requireInput() {
+    if (atEnd())
+        fail(kUnexpectedEnd);
+}
+
+template <class Iterator>
+void CXmlReader<Iterator>::markToken() {
+    tokenRow_ = row_;
+    tokenColumn_ = column_;
+}
+
+template <class Iterator>
+void CXmlReader<Iterator>::setState(const CState* state) {
+    state_->leave();
+    state_ = state;
+}
+
+// ---- Names, markup space, text, references, attributes, comments ----
+
+template <class Iterator>
+template <class Encoding>
+void CXmlReader<Iterator>::readName(std::wstring& target) {
+    target.clear();
+    Position before = here();
+    wchar_t c = getChar<Encoding>();
+    if (!isAsciiLetter(c))
+        failAt(kUnexpectedCharacter, before);
+    target += c;
+    while (!atEnd()) {
+        before = here();
+        c = getChar<Encoding>();
+        if (!isNameChar(c)) {
+            pushBack(c, before);
+            return;
+        }
+        target += c;
+    }
+}
+
+// Skips spaces, tabs and line breaks; true when a line break was among them.
+template <class Iterator>
+template <class Encoding>
+bool CXmlReader<Iterator>::skipMarkupSpace() {
+    bool lineBreak = false;
+    for (;;) {
+        const Position before = here();
+        const wchar_t c = getChar<Encoding>();
+        if (c == L'\n') {
+            lineBreak = true;
+        } else if (c != L' ' && c != L'\t') {
+            pushBack(c, before);
+            return lineBreak;
+        }
+        if (atEnd())
+            return lineBreak;
+    }
+}
+
+// Character data and attribute values. A line break drops itself and the white space around
+// it, so the text on both sides joins directly; references are decoded.
+template <class Iterator>
+template <class Encoding>
+void CXmlReader<Iterator>::readText(std::wstring& target, wchar_t terminator, bool consumeTerminator,
+                                    bool atLineStart) {
+    target.clear();
+    for (;;) {
+        const Position before = here();
+        const wchar_t c = getChar<Encoding>();
+        if (c == terminator) {
+            if (!consumeTerminator)
+                pushBack(c, before);
+            return;
+        }
+        if (c == L'\n') {
+            trimEnd(target);
+            atLineStart = true;
+        } else if (isSpace(c)) {
+            if (!atLineStart)
+                target += c;
+        } else {
+            atLineStart = false;
+            target += c == L'&' ? readReference<Encoding>(before) : c;
+        }
+        if (cursor_ == end_) {
+            // Character data may end with the input when it is only white space.
+            if (!consumeTerminator) {
+                trimEnd(target);
+                trimStart(target);
+                if (target.empty())
+                    return;
+            }
+            fail(kUnexpectedEnd);
+        }
+    }
+}
+
+template <class Iterator>
+template <class Encoding>
+wchar_t CXmlReader<Iterator>::readReference(Position ampersand) {
+    switch (getChar<Encoding>()) {
+        case L'a': {
+            const wchar_t c = getChar<Encoding>();
+            if (c == L'm') {
+                expectReferenceRest<Encoding>(L"p;", ampersand);
+                return L'&';
+            }
+            if (c == L'p') {
+                expectReferenceRest<Encoding>(L"os;", ampersand);
+                return L'\'';
+            }
+            break;
+        }
+        case L'g':
+            expectReferenceRest<Encoding>(L"t;", ampersand);
+            return L'>';
+        case L'l':
+            expectReferenceRest<Encoding>(L"t;", ampersand);
+            return L'<';
+        case L'q':
+            expectReferenceRest<Encoding>(L"uot;", ampersand);
+            return L'"';
+        case L'#':
+            return readNumericReference<Encoding>(ampersand);
+        default:
+            break;
+    }
+    failAt(kInvalidReference, ampersand);
+}
+
+// After "&#": decimal digits, or 'x' and hexadecimal digits, then ';'; the value is 1-0xFFFF.
+template <class Iterator>
+template <class Encoding>
+wchar_t CXmlReader<Iterator>::readNumericReference(Position ampersand) {
+    unsigned base = 10;
+    wchar_t c = getChar<Encoding>();
+    if (c == L'x') {
+        base = 16;
+        c = getChar<Encoding>();
+    }
+    unsigned value = 0;
+    bool anyDigit = false;
+    for (; c != L';'; c = getChar<Encoding>()) {
+        const int digit = digitValue(c, base);
+        if (digit < 0)
+            failAt(kInvalidReference, ampersand);
+        value = value * base + static_cast<unsigned>(digit);
+        if (value > 0xFFFF)
+            failAt(kInvalidReference, ampersand);
+        anyDigit = true;
+    }
+    if (!anyDigit || value == 0)
+        failAt(kInvalidReference, ampersand);
+    return static_cast<wchar_t>(value);
+}
+
+template <class Iterator>
+template <class Encoding>
+void CXmlReader<Iterator>::expectReferenceRest(const wchar_t* rest, Position ampersand) {
+    for (; *rest; ++rest) {
+        if (getChar<Encoding>() != *rest)
+            failAt(kInvalidReference, ampersand);
+    }
+}
+
+template <class Iterator>
+template <class Encoding>
+void CXmlReader<Iterator>::readAttribute(std::wstring& name, std::wstring& value) {
+    readName<Encoding>(name);
+    requireInput();
+    skipMarkupSpace<Encoding>();
+    expectChar<Encoding>(L'=', L"expected '=' but found '");
+    requireInput();
+    skipMarkupSpace<Encoding>();
+    const wchar_t quote = getChar<Encoding>();
+    if (quote != L'"' && quote != L'\'')
+        failFound(L"expected '\"' or ''' but found '", std::wstring_view(&quote, 1), here());
+    requireInput();
+    readText<Encoding>(value, quote, true, false);
+}
+
+// After "<!": "--", then the body up to the first "-->" met by a scan that takes dashes in
+// threes, so "--->" does not end a comment.
+template <class Iterator>
+template <class Encoding>
+void CXmlReader<Iterator>::readComment() {
+    expectChar<Encoding>(L'-', L"expected '-' but found '");
+    expectChar<Encoding>(L'-', L"expected '-' but found '");
+    tokenText_.clear();
+    for (;;) {
+        const wchar_t c = getChar<Encoding>();
+        if (c != L'-') {
+            tokenText_ += c;
+            continue;
+        }
+        const wchar_t second = getChar<Encoding>();
+        if (second != L'-') {
+            tokenText_ += L'-';
+            tokenText_ += second;
+            continue;
+        }
+        const wchar_t third = getChar<Encoding>();
+        if (third == L'>')
+            break;
+        tokenText_ += L"--";
+        tokenText_ += third;
+    }
+    tokenKind_ = TokenKind::Comment;
+}
+
+// ---- Errors ----
+
+template <class Iterator>
+void CXmlReader<Iterator>::fail(const wchar_t* text) const {
+    failAt(text, here());
+}
+
+template <class Iterator>
+void CXmlReader<Iterator>::failAt(const wchar_t* text, Position at) {
+    throw parse_error(text, at.row, at.column);
+}
+
+template <class Iterator>
+void CXmlReader<Iterator>::failFound(const wchar_t* text, std::wstring_view found, Position at) {
+    std::wstring message(text);
+    // A lone surrogate (which UTF-8 input may decode to) could not be put into the UTF-8
+    // message; the replacement character stands in for it.
+    for (const wchar_t c : found)
+        message += (c >= 0xD800 && c <= 0xDFFF) ? static_cast<wchar_t>(0xFFFD) : c;
+    message += L'\'';
+    throw parse_error(message, at.row, at.column);
+}
+
+template class CXmlReader<const char*>;
+template class CXmlReader<std::string::const_iterator>;
+
+}  // namespace xml
