@@ -1,0 +1,58 @@
+#include "ReaderTranscript.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/Utf8.h"
+#include "xml/ParseError.h"
+#include "xml/XmlReader.h"
+
+namespace {
+
+std::wstring positionOf(std::uint32_t row, std::uint32_t column) {
+    return L"@" + std::to_wstring(row) + L":" + std::to_wstring(column);
+}
+
+template <class Iterator>
+std::wstring transcriptOf(Iterator begin, Iterator end) {
+    std::wstring out;
+    try {
+        xml::CXmlReader<Iterator> reader(begin, end);
+        while (reader.next()) {
+            const std::wstring at = positionOf(reader.tokenRow(), reader.tokenColumn());
+            switch (reader.tokenKind()) {
+                case xml::TokenKind::ElementStart: {
+                    out += L"<" + reader.tokenText() + at;
+                    std::wstring name;
+                    std::wstring value;
+                    bool onNewLine = false;
+                    while (reader.nextAttribute(name, value, &onNewLine))
+                        out += (onNewLine ? L" ^" : L" ") + name + L"='" + value + L"'";
+                    out += L">";
+                    break;
+                }
+                case xml::TokenKind::ElementEnd:
+                    out += L"</" + reader.tokenText() + at + L">";
+                    break;
+                case xml::TokenKind::Text:
+                    out += L"\"" + reader.tokenText() + L"\"" + at;
+                    break;
+                case xml::TokenKind::Comment:
+                    out += L"!--" + reader.tokenText() + L"--" + at;
+                    break;
+            }
+        }
+        out += reader.isUtf8() ? L"#utf8" : L"#legacy";
+    } catch (const xml::parse_error& error) {
+        out += L"!error: " + fromUtf8(error.what());
+    }
+    return out;
+}
+
+}  // namespace
+
+std::wstring readerTranscript(const std::string& bytes) {
+    const std::wstring fromPointers = transcriptOf(bytes.data(), bytes.data() + bytes.size());
+    const std::wstring fromString = transcriptOf(bytes.cbegin(), bytes.cend());
+    EXPECT_EQ(fromPointers, fromString) << "the two instantiations disagree";
+    return fromPointers;
+}
