@@ -1,0 +1,12 @@
+#include "CheckCommand.h"
+
+#include <cstdio>
+
+#include "FileBytes.h"
+#include "xml/XmlDocument.h"
+
+int runCheck(const std::vector<std::wstring>& arguments) {
+    const xml::CXmlDocument document(readFileBytes(arguments[0]).c_str());
+    std::puts("ok");
+    return 0;
+}

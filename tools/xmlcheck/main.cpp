@@ -1,0 +1,46 @@
+// xmlcheck: reads XML files exactly as the programs do, for the people who write them.
+
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "CheckCommand.h"
+#include "Command.h"
+#include "JsonCommand.h"
+
+namespace {
+
+const Command kCommands[] = {
+    {L"check", 1, "FILE", runCheck},
+    {L"json", 1, "FILE", runJson},
+};
+
+int printUsage() {
+    std::fputs("usage:\n", stderr);
+    for (const Command& command : kCommands)
+        std::fprintf(stderr, "  xmlcheck %ls %s\n", command.name, command.usage);
+    return 2;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc < 2)
+        return printUsage();
+    const std::wstring name = argv[1];
+    const std::vector<std::wstring> arguments(argv + 2, argv + argc);
+    for (const Command& command : kCommands) {
+        if (name != command.name)
+            continue;
+        if (arguments.size() != command.argumentCount)
+            return printUsage();
+        try {
+            return command.run(arguments);
+        } catch (const std::exception& error) {
+            std::printf("error: %s\n", error.what());
+            return 1;
+        }
+    }
+    return printUsage();
+}
