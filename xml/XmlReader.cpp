@@ -1,5 +1,6 @@
 #include "XmlReader.h"
 
+#include "ClassicChars.h"
 #include "ParseError.h"
 
 namespace xml {
@@ -19,36 +20,31 @@ wchar_t widenLegacy(unsigned char byte) {
 
 bool isAsciiLetter(wchar_t c) { return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z'); }
 
-bool isDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
-
-bool isNameChar(wchar_t c) { return isAsciiLetter(c) || isDigit(c) || c == L'_' || c == L':'; }
+bool isNameChar(wchar_t c) { return isAsciiAlnum(c) || c == L'_' || c == L':'; }
 
 bool isKeywordByte(unsigned char b) { return isAsciiLetter(b) || b == '_' || b == ':'; }
 
 bool isVersionByte(unsigned char b) { return isNameChar(b) || b == '.'; }
 
-bool isEncodingByte(unsigned char b) { return isAsciiLetter(b) || isDigit(b) || b == '-'; }
-
-// The classic locale's white space: U+0009-U+000D and the space.
-bool isSpace(wchar_t c) { return c == L' ' || (c >= L'\t' && c <= L'\r'); }
+bool isEncodingByte(unsigned char b) { return isAsciiAlnum(b) || b == '-'; }
 
 void trimEnd(std::wstring& text) {
     std::size_t length = text.size();
-    while (length > 0 && isSpace(text[length - 1]))
+    while (length > 0 && isClassicSpace(text[length - 1]))
         --length;
     text.resize(length);
 }
 
 void trimStart(std::wstring& text) {
     std::size_t start = 0;
-    while (start < text.size() && isSpace(text[start]))
+    while (start < text.size() && isClassicSpace(text[start]))
         ++start;
     text.erase(0, start);
 }
 
 // Value of `c` as a digit of `base` (10 or 16), or -1.
 int digitValue(wchar_t c, unsigned base) {
-    if (isDigit(c))
+    if (isAsciiDigit(c))
         return c - L'0';
     if (base == 16 && c >= L'a' && c <= L'f')
         return c - L'a' + 10;
@@ -564,7 +560,7 @@ void CXmlReader<Iterator>::readText(std::wstring& target, wchar_t terminator, bo
         if (c == L'\n') {
             trimEnd(target);
             atLineStart = true;
-        } else if (isSpace(c)) {
+        } else if (isClassicSpace(c)) {
             if (!atLineStart)
                 target += c;
         } else {
