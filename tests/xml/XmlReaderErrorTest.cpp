@@ -26,6 +26,8 @@ TEST_P(XmlReaderError, StopsWithTheMessageAndPosition) {
     EXPECT_EQ(transcript.substr(transcript.size() - expected.size()), expected) << toUtf8(transcript);
 }
 
+std::string caseName(const testing::TestParamInfo<ErrorCase>& info) { return info.param.name; }
+
 const std::string kDeclaration = "<?xml version=\"1.0\"?>";  // 21 bytes
 const std::string kBom = "\xEF\xBB\xBF";
 
@@ -62,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"HighByteWidenedInMessage", "<?xml version=\"1.0\" encoding=\"utf-8\"?\xE9",
                   "expected '>' but found '\xEF\xBF\xA9' at row: 1, column: 38"},
         ErrorCase{"OnlyDeclarationCut", "<?xml version=\"1.0\"?", "unexpected end-of-file at row: 1, column: 21"}),
-    [](const testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
+    caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Decoding, XmlReaderError,
@@ -80,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"LoneSurrogateInMessage", kBom + "<a b\xED\xA0\x80='1'/>",
                   "expected '=' but found '\xEF\xBF\xBD' at row: 1, column: 5"},
         ErrorCase{"RowsAfterEachLineBreakKind", "<a>\r\r\n\n\x7F</a>", "invalid character at row: 4, column: 1"}),
-    [](const testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
+    caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Markup, XmlReaderError,
@@ -100,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"NameCutByEnd", "<abc", "unexpected end-of-file at row: 1, column: 5"},
         ErrorCase{"TextRunningToTheEnd", "<a>x", "unexpected end-of-file at row: 1, column: 5"},
         ErrorCase{"TextAfterRootRunningToTheEnd", "<a/>\n  x ", "unexpected end-of-file at row: 2, column: 5"}),
-    [](const testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
+    caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     References, XmlReaderError,
@@ -114,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"UnknownEntity", "<a>&nbsp;</a>", "invalid character reference at row: 1, column: 4"},
         ErrorCase{"NoSemicolon", "<a>&amp</a>", "invalid character reference at row: 1, column: 4"},
         ErrorCase{"InAttributeValue", "<a b='x&ap;'/>", "invalid character reference at row: 1, column: 8"}),
-    [](const testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
+    caseName);
 
 TEST(XmlReaderErrorPosition, IsKeptZeroBased) {
     const std::string bytes = "<a>\n  &bad;</a>";
