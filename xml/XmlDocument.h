@@ -1,6 +1,8 @@
 #pragma once
 
+#include <iosfwd>
 #include <memory>
+#include <string>
 
 #include "XmlNodeElement.h"
 
@@ -22,6 +24,15 @@ public:
     // space changes nothing. On failure the previous root stays, except when a token follows a
     // complete root: that root has already replaced the old one.
     void parse(const char* begin, const char* end);
+
+    // Writes the document to the file `path`: UTF-8 with a byte order mark and a declaration,
+    // or bare 7-bit text for a legacy document, with CR LF line ends. The file is replaced only
+    // once the whole text is written; false when it cannot be (and for a document without a
+    // root), the previous file then unchanged. A character the encoding cannot express raises
+    // std::runtime_error (legacy) or utf8::invalid_utf16 (a lone surrogate).
+    bool saveFile(const std::wstring& path) const;
+    // The same text to an open byte stream, with plain line feeds.
+    void writeTo(std::ostream& stream) const;
 
     std::unique_ptr<CXmlNodeElement> root;
     bool isUtf8 = false;
