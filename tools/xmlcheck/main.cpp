@@ -8,12 +8,16 @@
 #include "CheckCommand.h"
 #include "Command.h"
 #include "JsonCommand.h"
+#include "ValueCommand.h"
+#include "WriteCommand.h"
 
 namespace {
 
 const Command kCommands[] = {
     {L"check", 1, "FILE", runCheck},
     {L"json", 1, "FILE", runJson},
+    {L"write", 2, "FILE OUT", runWrite},
+    {L"value", 2, "TYPE TEXT", runValue},
 };
 
 int printUsage() {
