@@ -1,5 +1,7 @@
 #include "XmlReader.h"
 
+#include <algorithm>
+
 #include "ClassicChars.h"
 #include "ParseError.h"
 
@@ -550,22 +552,26 @@ void CXmlReader<Iterator>::readText(std::wstring& target, wchar_t terminator, bo
                                     bool atLineStart) {
     target.clear();
     for (;;) {
-        const Position before = here();
-        const wchar_t c = getChar<Encoding>();
-        if (c == terminator) {
-            if (!consumeTerminator)
-                pushBack(c, before);
-            return;
-        }
-        if (c == L'\n') {
-            trimEnd(target);
-            atLineStart = true;
-        } else if (isClassicSpace(c)) {
-            if (!atLineStart)
-                target += c;
-        } else {
+        if (takePlainRun(target, terminator)) {
             atLineStart = false;
-            target += c == L'&' ? readReference<Encoding>(before) : c;
+        } else {
+            const Position before = here();
+            const wchar_t c = getChar<Encoding>();
+            if (c == terminator) {
+                if (!consumeTerminator)
+                    pushBack(c, before);
+                return;
+            }
+            if (c == L'\n') {
+                trimEnd(target);
+                atLineStart = true;
+            } else if (isClassicSpace(c)) {
+                if (!atLineStart)
+                    target += c;
+            } else {
+                atLineStart = false;
+                target += c == L'&' ? readReference<Encoding>(before) : c;
+            }
         }
         if (cursor_ == end_) {
             // Character data may end with the input when it is only white space.
@@ -578,6 +584,30 @@ void CXmlReader<Iterator>::readText(std::wstring& target, wchar_t terminator, bo
             fail(kUnexpectedEnd);
         }
     }
+}
+
+// Printable ASCII other than `&` and the terminator reads the same in both encodings and only
+// ever gets appended, so a run of it is taken in one step. False when there is none here.
+template <class Iterator>
+bool CXmlReader<Iterator>::takePlainRun(std::wstring& target, wchar_t terminator) {
+    if (pending_ != 0)
+        return false;
+    const Iterator start = cursor_;
+    while (cursor_ != end_) {
+        const char b = *cursor_;
+        if (b <= ' ' || b >= 0x7F || b == '&' || b == terminator)
+            break;
+        ++cursor_;
+    }
+    if (cursor_ == start)
+        return false;
+    // Widened in place: append() over narrow iterators would build a temporary string first.
+    const std::size_t count = static_cast<std::size_t>(cursor_ - start);
+    const std::size_t oldSize = target.size();
+    target.resize(oldSize + count);
+    std::copy(start, cursor_, target.begin() + static_cast<std::ptrdiff_t>(oldSize));
+    column_ += static_cast<std::uint32_t>(count);
+    return true;
 }
 
 template <class Iterator>

@@ -78,6 +78,7 @@ private:
     bool skipMarkupSpace();
     template <class Encoding>
     void readText(std::wstring& target, wchar_t terminator, bool consumeTerminator, bool atLineStart);
+    bool takePlainRun(std::wstring& target, wchar_t terminator);
     template <class Encoding>
     wchar_t readReference(Position ampersand);
     template <class Encoding>
