@@ -70,8 +70,8 @@ void appendLevel(std::string& out, Dice& dice, unsigned level) {
 std::string makeGameDescription(std::size_t minimumBytes) {
     Dice dice;
     std::string out = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-                      "<!-- Game description: levels, entities and their scripts. -->\n"
-                      "<game name=\"Harbour Lights\" version=\"3\">\n";
+                      "<game name=\"Harbour Lights\" version=\"3\">\n"
+                      "\t<!-- Game description: levels, entities and their scripts. -->\n";
     for (unsigned level = 1; out.size() < minimumBytes; ++level)
         appendLevel(out, dice, level);
     out += "</game>\n";

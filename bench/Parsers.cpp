@@ -5,7 +5,14 @@
 #include <pugixml.hpp>
 #include <tinyxml2.h>
 
+#include "xml/XmlDocument.h"
+
 namespace {
+
+// Ours: the reader with the document tree.
+std::shared_ptr<void> parseWithOurTree(const std::string& bytes) {
+    return std::make_shared<xml::CXmlDocument>(bytes.c_str());
+}
 
 // Each peer builds its whole DOM from the same bytes, with its default options.
 std::shared_ptr<void> parseWithPugixml(const std::string& bytes) {
@@ -28,6 +35,7 @@ const char* const kBaselineParser = "tinyxml2";
 
 std::vector<Parser> allParsers() {
     return {
+        {"ours-tree", parseWithOurTree},
         {"pugixml", parseWithPugixml},
         {"tinyxml2", parseWithTinyxml2},
     };

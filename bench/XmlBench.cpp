@@ -68,6 +68,8 @@ void printTables(const std::vector<Input>& inputs, const std::vector<Parser>& pa
         const double baseline = medians.medianBytesPerSecond(benchmarkName(input, Parser{kBaselineParser, {}}));
         for (const Parser& parser : parsers) {
             const double rate = medians.medianBytesPerSecond(benchmarkName(input, parser));
+            if (rate == 0)
+                continue;  // left out by the filter
             std::printf("  %-12s %10.1f MB/s  x%.2f\n", parser.name.c_str(), rate / 1e6, ratio(rate, baseline));
         }
     }
