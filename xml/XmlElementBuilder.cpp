@@ -18,9 +18,17 @@ std::unique_ptr<CXmlNodeElement> CXmlElementBuilder::readElement(std::uint32_t d
     element->row = reader_.tokenRow();
     element->column = reader_.tokenColumn();
 
-    bool onNewLine = false;
-    while (reader_.nextAttribute(attributeName_, attributeValue_, &onNewLine))
-        element->attributes.push_back({attributeName_, attributeValue_, onNewLine});
+    // Attributes are read into reused scratch entries, so that the element's own list is
+    // allocated once, at its final size, instead of growing step by step.
+    std::size_t count = 0;
+    for (;; ++count) {
+        if (count == attributes_.size())
+            attributes_.emplace_back();
+        CXmlAttribute& attribute = attributes_[count];
+        if (!reader_.nextAttribute(attribute.name, attribute.value, &attribute.onNewLine))
+            break;
+    }
+    element->attributes.assign(attributes_.begin(), attributes_.begin() + static_cast<std::ptrdiff_t>(count));
 
     for (;;) {
         if (!reader_.next()) {

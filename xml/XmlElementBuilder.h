@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "XmlNodeElement.h"
 #include "XmlReader.h"
@@ -25,8 +26,7 @@ private:
     std::unique_ptr<CXmlNodeElement> readElement(std::uint32_t depth);
 
     CXmlReader<const char*>& reader_;
-    std::wstring attributeName_;
-    std::wstring attributeValue_;
+    std::vector<CXmlAttribute> attributes_;
 };
 
 }  // namespace xml
