@@ -9,6 +9,7 @@
 #include "BoundedText.h"
 #include "ExceptionName.h"
 #include "LogicalAddress.h"
+#include "ParentFolders.h"
 #include "ReportFile.h"
 #include "SymbolDump.h"
 #include "SymbolSearchPath.h"
@@ -148,6 +149,7 @@ CCrashReporter::~CCrashReporter() {
 LONG WINAPI CCrashReporter::crashFilter(EXCEPTION_POINTERS* pointers) {
     if (installedReporter != nullptr) {
         // Without a report file the text is lost, but the minidump is still attempted.
+        createParentFolders(installedReporter->reportPath_.c_str());
         openReportFile(installedReporter->reportPath_.c_str());
         installedReporter->writeReport(pointers);
         closeReportFile();
@@ -219,6 +221,7 @@ void CCrashReporter::writeStack(CONTEXT* context, bool withVariables) {
 }
 
 void CCrashReporter::writeMinidump(EXCEPTION_POINTERS* pointers) {
+    createParentFolders(dumpPath_.c_str());
     const HANDLE file = CreateFileW(dumpPath_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return;

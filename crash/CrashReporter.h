@@ -7,7 +7,8 @@
 // The crash reporter of Game.exe: an unhandled exception anywhere in the process leaves a text
 // report ("exception.txt": time, exception, fault address, modules, registers, call stack,
 // variables of every frame and the globals of the faulting module) and a minidump
-// ("exception.dmp"), next to the executable until the launcher points them elsewhere.
+// ("exception.dmp"), next to the executable until the launcher points them elsewhere. The
+// folders of both files are made when they are missing.
 // One reporter per process; it is the first thing the entry point makes.
 class CCrashReporter final {
 public:

@@ -134,8 +134,8 @@ TEST(CrashReport, AccessViolationLeavesAFullReportAndMinidumpNextToTheExecutable
 
 TEST(CrashReport, BreakpointAndOutOfMemoryReportIntoTheUserFolderEachReplacingTheLast) {
     CGameFolder game;
+    // Nothing has made the user folder yet: the reporter makes it.
     const fs::path user = game.folder() / L"My Games" / L"Product";
-    fs::create_directories(user);
 
     EXPECT_EQ(game.crash(L"breakpoint", user), static_cast<DWORD>(EXCEPTION_BREAKPOINT));
     const int breakpointLine = game.facts().faultLine;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <windows.h>
@@ -38,9 +39,12 @@ LONG reportException(DWORD code) {
 TEST(CrashReporter, EachFileIsWrittenEvenWhenTheOtherCannotBe) {
     const fs::path folder = fs::temp_directory_path() / ("crash_reporter_test." + std::to_string(GetCurrentProcessId()));
     fs::create_directories(folder);
-    const fs::path report = folder / L"exception.txt";
-    const fs::path dump = folder / L"exception.dmp";
-    const fs::path nowhere = folder / L"missing" / L"file";
+    // Missing folders are made, but not where a file stands in the way.
+    const fs::path report = folder / L"My Games" / L"Product" / L"exception.txt";
+    const fs::path dump = folder / L"dumps" / L"exception.dmp";
+    const fs::path blocker = folder / L"blocker";
+    std::ofstream(blocker) << "a file, not a folder";
+    const fs::path nowhere = blocker / L"file";
     const DWORD unknownCode = 0xE0424242;
 
     CCrashReporter reporter;

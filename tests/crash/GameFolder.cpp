@@ -1,10 +1,7 @@
 #include "GameFolder.h"
 
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
-#include <dbghelp.h>
 #include <gtest/gtest.h>
 
 #include "foundation/Paths.h"
@@ -60,27 +57,4 @@ CGameFolder::Facts CGameFolder::facts() const {
     std::istringstream text(readFile(folder_ / L"facts.txt"));
     text >> std::hex >> facts.imageBase >> std::dec >> facts.faultLine;
     return facts;
-}
-
-std::string readFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-DumpException readDumpException(const fs::path& path) {
-    DumpException result;
-    std::string dump = readFile(path);
-    if (dump.size() < sizeof(MINIDUMP_HEADER) || dump.compare(0, 4, "MDMP") != 0)
-        return result;
-    MINIDUMP_DIRECTORY* directory = nullptr;
-    void* stream = nullptr;
-    ULONG size = 0;
-    if (!MiniDumpReadDumpStream(&dump[0], ExceptionStream, &directory, &stream, &size) ||
-        size < sizeof(MINIDUMP_EXCEPTION_STREAM))
-        return result;
-    const auto* exception = static_cast<const MINIDUMP_EXCEPTION_STREAM*>(stream);
-    result.valid = true;
-    result.code = exception->ExceptionRecord.ExceptionCode;
-    result.address = exception->ExceptionRecord.ExceptionAddress;
-    return result;
 }

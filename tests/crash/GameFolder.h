@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "CrashFiles.h"
+
 // A fresh folder that holds a copy of crash_target.exe, as a player's game folder holds the
 // game: the tests crash the copy there and read what it left. Removed with its contents.
 class CGameFolder final {
@@ -31,13 +33,3 @@ public:
 private:
     std::filesystem::path folder_;
 };
-
-std::string readFile(const std::filesystem::path& path);
-
-// What a minidump says about its exception, or `valid` false when it is no minidump with one.
-struct DumpException {
-    bool valid = false;
-    DWORD code = 0;
-    unsigned long long address = 0;
-};
-DumpException readDumpException(const std::filesystem::path& path);

@@ -1,0 +1,31 @@
+#include "CrashFiles.h"
+
+#include <fstream>
+#include <iterator>
+
+#include <dbghelp.h>
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+DumpException readDumpException(const fs::path& path) {
+    DumpException result;
+    std::string dump = readFile(path);
+    if (dump.size() < sizeof(MINIDUMP_HEADER) || dump.compare(0, 4, "MDMP") != 0)
+        return result;
+    MINIDUMP_DIRECTORY* directory = nullptr;
+    void* stream = nullptr;
+    ULONG size = 0;
+    if (!MiniDumpReadDumpStream(&dump[0], ExceptionStream, &directory, &stream, &size) ||
+        size < sizeof(MINIDUMP_EXCEPTION_STREAM))
+        return result;
+    const auto* exception = static_cast<const MINIDUMP_EXCEPTION_STREAM*>(stream);
+    result.valid = true;
+    result.code = exception->ExceptionRecord.ExceptionCode;
+    result.address = exception->ExceptionRecord.ExceptionAddress;
+    return result;
+}

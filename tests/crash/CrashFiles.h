@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include <windows.h>
+
+// Reading back what a crash left: the text report and the minidump.
+
+std::string readFile(const std::filesystem::path& path);
+
+// What a minidump says about its exception, or `valid` false when it is no minidump with one.
+struct DumpException {
+    bool valid = false;
+    DWORD code = 0;
+    unsigned long long address = 0;
+};
+DumpException readDumpException(const std::filesystem::path& path);
