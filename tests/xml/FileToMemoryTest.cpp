@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "foundation/Utf8.h"
+#include "xml/FileToMemory.h"
+#include "TempFolder.h"
+
+namespace {
+
+TEST(FileToMemory, EmptyFileGivesSizeZeroAndOneZeroByte) {
+    CTempFolder folder;
+    const FileToMemory file(folder.write(L"empty.xml", "").c_str());
+    EXPECT_EQ(file.size, 0u);
+    ASSERT_NE(file.data, nullptr);
+    EXPECT_EQ(file.data[0], '\0');
+}
+
+TEST(FileToMemory, ReadsEveryByteAndAddsAZero) {
+    CTempFolder folder;
+    const std::string contents("a\0b\r\nc", 6);
+    const FileToMemory file(folder.write(L"bytes.bin", contents).c_str());
+    ASSERT_EQ(file.size, contents.size());
+    EXPECT_EQ(std::string(file.data, file.size), contents);
+    EXPECT_EQ(file.data[file.size], '\0');
+}
+
+TEST(FileToMemory, MissingFileNamesThePathInQuotes) {
+    CTempFolder folder;
+    const std::wstring path = folder.path() + L"\\missing.xml";
+    try {
+        FileToMemory file(path.c_str());
+        FAIL() << "a missing file was read";
+    } catch (const FileToMemory::InitError& error) {
+        EXPECT_EQ(fromUtf8(error.what()), L"error opening file \"" + path + L"\"");
+    }
+}
+
+TEST(FileToMemory, OpenFileIsReadWholeWhereverItsPositionStands) {
+    CTempFolder folder;
+    std::FILE* open = _wfopen(folder.write(L"whole.xml", "<root/>").c_str(), L"rb");
+    ASSERT_NE(open, nullptr);
+    std::fseek(open, 3, SEEK_SET);
+    const FileToMemory file(open);
+    EXPECT_EQ(std::string(file.data), "<root/>");
+    std::fclose(open);
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "xml/SharedText.h"
+
+namespace {
+
+using detail::CSharedText;
+
+TEST(SharedText, CopiesShareOneRecordUntilTheLastHolderGoes) {
+    CSharedText original(L"Width");
+    EXPECT_EQ(original.useCount(), 1u);
+    {
+        const CSharedText copy(original);
+        EXPECT_EQ(copy.chars(), original.chars());
+        EXPECT_EQ(original.useCount(), 2u);
+        CSharedText assigned(L"other");
+        assigned = copy;
+        EXPECT_EQ(assigned.chars(), original.chars());
+        EXPECT_EQ(original.useCount(), 3u);
+        assigned = assigned;
+        EXPECT_EQ(original.useCount(), 3u);
+    }
+    EXPECT_EQ(original.useCount(), 1u);
+    EXPECT_STREQ(original.chars(), L"Width");
+    EXPECT_EQ(original.length(), 5u);
+}
+
+TEST(SharedText, EveryEmptyTextIsTheOneStaticRecord) {
+    const CSharedText none;
+    const CSharedText fromEmpty{std::wstring()};
+    EXPECT_EQ(none.chars(), fromEmpty.chars());
+    EXPECT_STREQ(none.chars(), L"");
+    EXPECT_EQ(none.length(), 0u);
+    {
+        const CSharedText copy(none);
+        EXPECT_EQ(copy.chars(), none.chars());
+    }
+    EXPECT_EQ(none.useCount(), 1u);
+}
+
+TEST(SharedText, KeepsZeroCharactersAndLength) {
+    const CSharedText text(std::wstring(L"a\0b", 3));
+    EXPECT_EQ(text.length(), 3u);
+    EXPECT_EQ(std::wstring(text.chars(), 3), std::wstring(L"a\0b", 3));
+    EXPECT_EQ(text.chars()[3], L'\0');
+}
+
+}  // namespace

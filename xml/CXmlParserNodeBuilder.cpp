@@ -1,0 +1,42 @@
+#include "CXmlParserNodeBuilder.h"
+
+#include <cstdint>
+
+#include "xml/XmlNodeElement.h"
+#include "xml/XmlNodeText.h"
+
+namespace detail {
+
+CXmlParserNodeBuilder::CXmlParserNodeBuilder(CXmlParser* owner, IXmlResolver* resolver,
+                                             const wchar_t* documentName)
+    : owner_(owner), reference_(owner, resolver, documentName) {}
+
+std::unique_ptr<CXmlParserNode> CXmlParserNodeBuilder::build(
+    const xml::CXmlNodeElement& element) const {
+    // Only a text that comes first is the element's text; later texts are not used.
+    const xml::CXmlNodeText* ownText =
+        element.children.empty() ? nullptr : element.children.front().asText();
+    std::unique_ptr<CXmlParserNode> node(new CXmlParserNode(
+        owner_, CSharedText(element.name),
+        ownText != nullptr ? CSharedText(ownText->text) : CSharedText()));
+
+    for (std::size_t i = ownText != nullptr ? 1 : 0; i < element.children.size(); ++i) {
+        const xml::CXmlNodeElement* child = element.children[i].asElement();
+        if (child == nullptr)
+            continue;
+        if (child->name == L"refer")
+            reference_.merge(*node, *child, ownText == nullptr);
+        else
+            node->appendChild(build(*child));
+    }
+
+    const std::uint32_t count = static_cast<std::uint32_t>(element.attributes.size());
+    std::unique_ptr<CXmlParserNode::Attribute[]> attributes(new CXmlParserNode::Attribute[count]);
+    for (std::uint32_t i = 0; i < count; ++i)
+        attributes[i] = CXmlParserNode::Attribute(element.attributes[i].name,
+                                                  element.attributes[i].value);
+    node->setAttributes(std::move(attributes), count);
+    return node;
+}
+
+}  // namespace detail

@@ -1,0 +1,31 @@
+#pragma once
+
+// Loads documents by file name, for the references between documents. Both slot tables are a
+// binary contract with modules built elsewhere: append nothing, move nothing.
+
+#include "../foundation/IGeneric.h"
+#include "../foundation/SafeString.h"
+#include "IXmlReader.h"
+
+class IXmlResolver : public IBase {
+public:
+    // A loaded document, owned by whoever called resolve() until its release().
+    class IXmlData : public IGeneric {
+    public:
+        // The document; valid until this object is released.
+        virtual IXmlReader* getReader() = 0;  // slot 3
+
+    protected:
+        ~IXmlData() {}
+    };
+
+    // Finds, reads and parses `fileName`: relative to `baseFolder` when it is given, else to the
+    // resolver's own folders. Null on failure, with the reason in `error` when that is given.
+    virtual IXmlData* resolve(const wchar_t* fileName, const wchar_t* baseFolder,
+                              ISafeStringW* error) = 0;  // slot 2
+    // Destroys the resolver.
+    virtual void release() = 0;  // slot 3
+
+protected:
+    ~IXmlResolver() {}
+};

@@ -1,0 +1,96 @@
+#include "XmlReference.h"
+
+#include <memory>
+
+#include "foundation/SafeString.h"
+#include "xml/CXmlParser.h"
+#include "xml/DocumentPath.h"
+#include "xml/IXmlResolver.h"
+#include "xml/ParseError.h"
+#include "xml/XmlNodeElement.h"
+
+namespace detail {
+
+namespace {
+
+// References being loaded on this thread right now. A resolver may be anyone's, so the depth
+// cannot travel through its calls; the loads nest on one thread, though.
+thread_local int loadsInProgress = 0;
+
+class CLoadDepth {
+public:
+    CLoadDepth() { ++loadsInProgress; }
+    ~CLoadDepth() { --loadsInProgress; }
+    CLoadDepth(const CLoadDepth&) = delete;
+    CLoadDepth& operator=(const CLoadDepth&) = delete;
+};
+
+struct CReleaseData {
+    void operator()(IXmlResolver::IXmlData* data) const { data->release(); }
+};
+
+const std::wstring* firstAttribute(const xml::CXmlNodeElement& element, const wchar_t* name) {
+    for (const xml::CXmlAttribute& attribute : element.attributes) {
+        if (attribute.name == name)
+            return &attribute.value;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+CXmlReference::CXmlReference(CXmlParser* owner, IXmlResolver* resolver,
+                             const wchar_t* documentName)
+    : owner_(owner), resolver_(resolver), documentName_(documentName) {}
+
+void CXmlReference::merge(CXmlParserNode& node, const xml::CXmlNodeElement& refer,
+                          bool takeText) const {
+    const std::wstring* fileName = firstAttribute(refer, L"filename");
+    if (fileName == nullptr)
+        fail(refer, L"filename was not found in reference in ", std::wstring());
+    if (resolver_ == nullptr)
+        fail(refer, L"can't resolve reference in ", L" because no resolver was specified");
+    if (loadsInProgress >= kMaxDepth)
+        fail(refer, L"can't resolve reference in ",
+             L", because references are nested deeper than " + std::to_wstring(kMaxDepth) +
+                 L" levels");
+
+    std::wstring reason;
+    CSafeStringW reasonOut(reason);
+    std::unique_ptr<IXmlResolver::IXmlData, CReleaseData> data;
+    {
+        CLoadDepth depth;
+        data.reset(resolver_->resolve(fileName->c_str(), nullptr, &reasonOut));
+    }
+    if (!data)
+        fail(refer, L"can't resolve reference in ", L", reason:\n" + reason);
+
+    // Sharing texts needs nodes of this library; a resolver from elsewhere may hand back others.
+    const CXmlParserNode* target = dynamic_cast<const CXmlParserNode*>(data->getReader()->getRoot());
+    if (target == nullptr)
+        fail(refer, L"can't resolve reference in ", L", because the resolver returned no document of this library");
+    if (const std::wstring* path = firstAttribute(refer, L"path")) {
+        for (const std::wstring& part : splitPath(*path)) {
+            const int index = target->indexOfChild(part.c_str(), -1, true);
+            if (index < 0)
+                fail(refer, L"can't resolve reference in ",
+                     L", because node '" + part + L"' was not found");
+            target = &target->child(static_cast<std::size_t>(index));
+        }
+    }
+
+    if (takeText)
+        node.setText(target->sharedText());
+    for (std::size_t i = 0; i < target->childCount(); ++i)
+        node.appendChild(std::unique_ptr<CXmlParserNode>(new CXmlParserNode(target->child(i), owner_)));
+}
+
+void CXmlReference::fail(const xml::CXmlNodeElement& refer, const std::wstring& what,
+                         const std::wstring& why) const {
+    const std::wstring name = documentName_ != nullptr ? documentName_ : L"<source>";
+    throw CXmlParser::InitError(what + L"\"" + name + L"\" at " +
+                                xml::positionText(refer.row, refer.column) + why);
+}
+
+}  // namespace detail
+

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+class CXmlParser;
+class IXmlResolver;
+
+namespace xml {
+class CXmlNodeElement;
+}
+
+namespace detail {
+
+class CXmlParserNode;
+
+// The `refer` element of one document: loads the document it names through the resolver and
+// merges what it points at into the node being built.
+class CXmlReference {
+public:
+    // Documents that refer to one another (or to themselves) stop at this many nested loads.
+    static const int kMaxDepth = 32;
+
+    CXmlReference(CXmlParser* owner, IXmlResolver* resolver, const wchar_t* documentName);
+
+    // Appends copies of the children of the referred node to `node`, and gives `node` that
+    // node's text when `takeText` (the element had no text of its own). Throws
+    // CXmlParser::InitError, naming where `refer` stands, when it cannot be followed.
+    void merge(CXmlParserNode& node, const xml::CXmlNodeElement& refer, bool takeText) const;
+
+private:
+    [[noreturn]] void fail(const xml::CXmlNodeElement& refer, const std::wstring& what,
+                           const std::wstring& why) const;
+
+    CXmlParser* owner_;
+    IXmlResolver* resolver_;
+    const wchar_t* documentName_;
+};
+
+}  // namespace detail
