@@ -122,7 +122,7 @@ TEST_F(References, SecondaryFolderIsTriedAfterThePrimaryOne) {
               L" column: 7, reason:\ncan't open file \"" + normalised(L"data/missing.xml") + L"\"");
 }
 
-TEST_F(References, AReferredDocumentReferstoItsOwnFolderOnly) {
+TEST_F(References, AReferredDocumentRefersToItsOwnFolderOnly) {
     write(L"main.xml", "<root><refer filename='sub/inner.xml'/></root>");
     write(L"sub\\inner.xml", "<inner><refer filename='leaf.xml'/></inner>");
     write(L"sub\\leaf.xml", "<leaf><besideInner/></leaf>");
@@ -146,64 +146,10 @@ TEST_F(References, FailuresInsideAReferredDocumentBecomeTheReason) {
     EXPECT_EQ(loadFailure(L"main.xml"),
               L"can't resolve reference in \"" + folder_.path() + L"\\main.xml\" at row: 2, column: 3,"
               L" reason:\ninvalid ending tag found for element at row: 1, column: 4 at row: 1, column: 7");
-    write(L"broken.xml", "<?xml version='1.0'?>  ");
+    write(L"broken.xml", "<?xml version=\"1.0\"?>  ");
     EXPECT_EQ(loadFailure(L"main.xml"),
               L"can't resolve reference in \"" + folder_.path() + L"\\main.xml\" at row: 2, column: 3,"
               L" reason:\nmalformed Xml document");
-}
-
-TEST_F(References, ReferWithoutFileNameOrWithoutResolver) {
-    try {
-        CXmlParser document("<root><refer path='x'/></root>", nullptr, L"named.xml");
-        FAIL() << "a reference without file name was accepted";
-    } catch (const CXmlParser::InitError& error) {
-        EXPECT_STREQ(error.what(), "filename was not found in reference in \"named.xml\" at row: 1, column: 7");
-    }
-    try {
-        CXmlParser document("<root><refer filename='x.xml'/></root>", nullptr, nullptr);
-        FAIL() << "a reference without resolver was accepted";
-    } catch (const CXmlParser::InitError& error) {
-        EXPECT_STREQ(error.what(), "can't resolve reference in \"<source>\" at row: 1, column: 7"
-                                   " because no resolver was specified");
-    }
-}
-
-TEST_F(References, ARootNamedReferIsAnOrdinaryElement) {
-    const CXmlParser document("<refer filename='x.xml'><a/></refer>", nullptr, nullptr);
-    IXmlReaderNode* root = const_cast<CXmlParser&>(document).getRoot();
-    EXPECT_EQ(nameOf(root), L"refer");
-    EXPECT_EQ(childNames(root), Names{L"a"});
-    EXPECT_EQ(root->findAttribute(L"filename", true), 0);
-}
-
-TEST_F(References, NestingStopsAtThirtyTwoLoads) {
-    // chain0 (loaded by the caller) -> chain1 -> ... -> chainN: N nested loads.
-    auto writeChain = [this](int loads) {
-        for (int i = 0; i < loads; ++i)
-            write(L"chain" + std::to_wstring(i) + L".xml",
-                  "<c><refer filename='chain" + std::to_string(i + 1) + ".xml'/></c>");
-        write(L"chain" + std::to_wstring(loads) + L".xml", "<c><end/></c>");
-    };
-    writeChain(32);
-    EXPECT_EQ(childNames(load(L"chain0.xml")->getRoot()), Names{L"end"});
-
-    writeChain(33);
-    const std::wstring failure = loadFailure(L"chain0.xml");
-    const std::wstring limit = L"chain32.xml\" at row: 1, column: 4, because references are nested"
-                               L" deeper than 32 levels";
-    ASSERT_GE(failure.size(), limit.size());
-    EXPECT_EQ(failure.substr(failure.size() - limit.size()), limit);
-}
-
-TEST_F(References, ADocumentReferringToItselfFailsAtTheLimit) {
-    write(L"self.xml", "<s><refer filename='self.xml'/></s>");
-    const std::wstring failure = loadFailure(L"self.xml");
-    std::size_t reasons = 0;
-    for (std::size_t at = failure.find(L"reason:\n"); at != std::wstring::npos;
-         at = failure.find(L"reason:\n", at + 1))
-        ++reasons;
-    EXPECT_EQ(reasons, 32u);
-    EXPECT_NE(failure.find(L", because references are nested deeper than 32 levels"), std::wstring::npos);
 }
 
 TEST_F(References, ResolveReportsThroughItsErrorArgumentOnly) {

@@ -3,18 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "foundation/Utf8.h"
-#include "xml/CStdXmlResolver2.h"
 #include "xml/CXmlParser.h"
 #include "xml/ParseError.h"
 #include "LiveAllocations.h"
-#include "TempFolder.h"
+#include "MemoryResolver.h"
 #include "ViewDocument.h"
 
 namespace {
 
 using detail::CXmlParserNode;
+typedef std::vector<std::wstring> Names;
 
 TEST(XmlParser, DocumentWithoutRootElementIsMalformed) {
     try {
@@ -59,13 +60,37 @@ TEST(XmlParser, CopiesShareNameAndTextRecords) {
     EXPECT_EQ(root.child(0).sharedText().useCount(), 1u);
 }
 
+TEST(XmlParser, ReferWithoutFileNameOrWithoutResolver) {
+    try {
+        CXmlParser document("<root><refer path='x'/></root>", nullptr, L"named.xml");
+        FAIL() << "a reference without file name was accepted";
+    } catch (const CXmlParser::InitError& error) {
+        EXPECT_STREQ(error.what(), "filename was not found in reference in \"named.xml\" at row: 1, column: 7");
+    }
+    try {
+        CXmlParser document("<root><refer filename='x.xml'/></root>", nullptr, nullptr);
+        FAIL() << "a reference without resolver was accepted";
+    } catch (const CXmlParser::InitError& error) {
+        EXPECT_STREQ(error.what(), "can't resolve reference in \"<source>\" at row: 1, column: 7"
+                                   " because no resolver was specified");
+    }
+}
+
+TEST(XmlParser, ARootNamedReferIsAnOrdinaryElement) {
+    CXmlParser document("<refer filename='x.xml'><a/></refer>", nullptr, nullptr);
+    IXmlReaderNode* root = document.getRoot();
+    EXPECT_EQ(nameOf(root), L"refer");
+    EXPECT_EQ(childNames(root), Names{L"a"});
+    EXPECT_EQ(root->findAttribute(L"filename", true), 0);
+}
+
 TEST(XmlParser, ViewOutlivesResolverAndReferredDocuments) {
-    CTempFolder folder;
-    folder.write(L"part.xml", "<p>shared<c>kept</c></p>");
     IXmlReader* reader = nullptr;
     {
-        CStdXmlResolver2 resolver(folder.path().c_str(), nullptr);
-        reader = new CXmlParser("<root><refer filename='part.xml'/></root>", &resolver, nullptr);
+        CMemoryResolver resolver;
+        resolver.add(L"part", "<p>shared<c>kept</c></p>");
+        reader = new CXmlParser("<root><refer filename='part'/></root>", &resolver, nullptr);
+        EXPECT_EQ(resolver.released, 1);
     }
     IXmlReaderNode* root = reader->getRoot();
     const wchar_t* text = root->getText();
@@ -79,22 +104,21 @@ TEST(XmlParser, ViewOutlivesResolverAndReferredDocuments) {
 }
 
 TEST(XmlParser, NothingRemainsOfAFailedOrDestroyedDocument) {
-    CTempFolder folder;
-    folder.write(L"good.xml", "<g>text<x><y/></x><z/></g>");
-    folder.write(L"inner.xml", "<i><refer filename='good.xml'/><refer filename='missing.xml'/></i>");
-    folder.write(L"self.xml", "<s><refer filename='self.xml'/></s>");
+    CMemoryResolver resolver;
+    resolver.add(L"good", "<g>text<x><y/></x><z/></g>");
+    resolver.add(L"inner", "<i><refer filename='good'/><refer filename='missing'/></i>");
+    resolver.add(L"self", "<s><refer filename='self'/></s>");
     const char* const documents[] = {
         "<?xml version=\"1.0\"?> ",
         "<a><b>text</b><c></a>",
-        "<a><b/><refer filename='good.xml'/><refer filename='missing.xml'/></a>",
-        "<a><b/><refer filename='good.xml' path='x/nothing'/></a>",
-        "<a><refer filename='good.xml'/><c><refer/></c></a>",
-        "<a><refer filename='inner.xml'/></a>",
-        "<a><refer filename='self.xml'/></a>",
-        "<a t='1'>text<refer filename='good.xml'/></a>",
+        "<a><b/><refer filename='good'/><refer filename='missing'/></a>",
+        "<a><b/><refer filename='good' path='x/nothing'/></a>",
+        "<a><refer filename='good'/><c><refer/></c></a>",
+        "<a><refer filename='inner'/></a>",
+        "<a><refer filename='self'/></a>",
+        "<a t='1'>text<refer filename='good'/></a>",
     };
     auto buildAll = [&] {
-        CStdXmlResolver2 resolver(folder.path().c_str(), nullptr);
         for (const char* text : documents) {
             try {
                 CXmlParser document(text, &resolver, L"doc.xml");
@@ -104,8 +128,13 @@ TEST(XmlParser, NothingRemainsOfAFailedOrDestroyedDocument) {
     };
     buildAll();  // first uses may set up lasting things (locale facets, stream buffers)
     const long before = liveAllocations();
+    {
+        const CXmlParser alive("<a><b>text</b></a>", nullptr, nullptr);
+        EXPECT_GT(liveAllocations(), before);  // the count sees the view's own blocks
+    }
     buildAll();
     EXPECT_EQ(liveAllocations(), before);
+    EXPECT_EQ(resolver.released, resolver.handedOut);
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "foundation/Implements.h"
+#include "xml/IXmlResolver.h"
+
+// A resolver of another make for tests: documents come from memory, and it counts what it
+// hands out and what comes back.
+class CMemoryResolver final : public Implements<CMemoryResolver, IXmlResolver> {
+public:
+    // `text` under `name`, built with this resolver for its own references.
+    void add(const std::wstring& name, const std::string& text);
+    // Whatever `make` returns under `name`.
+    void addReader(const std::wstring& name, std::function<IXmlReader*()> make);
+
+    void* cast(unsigned int typeId) override;
+    // Unknown names give "not in memory"; a failed build gives its exception's text.
+    IXmlData* resolve(const wchar_t* fileName, const wchar_t* baseFolder,
+                      ISafeStringW* error) override;
+    void release() override;
+
+    int requested = 0;
+    int handedOut = 0;
+    int released = 0;
+
+private:
+    std::map<std::wstring, std::function<IXmlReader*()>> makers_;
+};
