@@ -47,6 +47,12 @@ protected:
         return normalisePath(folder_.path() + L"\\" + relative);
     }
 
+    // The start of a reference error in the document at `relative`, as the caller named it.
+    std::wstring referenceIn(const std::wstring& relative, int row, int column) const {
+        return L"can't resolve reference in \"" + folder_.path() + L"\\" + relative + L"\" at row: " +
+               std::to_wstring(row) + L", column: " + std::to_wstring(column);
+    }
+
     void write(const std::wstring& relative, const std::string& contents) const {
         folder_.write(relative, contents);
     }
@@ -103,8 +109,7 @@ TEST_F(References, PathLeadsFromTheReferredRootByExactNames) {
     }
     write(L"main.xml", "<root><refer filename='tree.xml' path='a/B'/></root>");
     EXPECT_EQ(loadFailure(L"main.xml"),
-              L"can't resolve reference in \"" + folder_.path() + L"\\main.xml\" at row: 1, column: 7,"
-              L" because node 'a' was not found");
+              referenceIn(L"main.xml", 1, 7) + L", because node 'a' was not found");
 }
 
 TEST_F(References, SecondaryFolderIsTriedAfterThePrimaryOne) {
@@ -115,11 +120,11 @@ TEST_F(References, SecondaryFolderIsTriedAfterThePrimaryOne) {
 
     EXPECT_EQ(childNames(load(L"data\\main.xml", secondary.c_str())->getRoot()), Names{L"fromCommon"});
     EXPECT_EQ(loadFailure(L"data\\other.xml", secondary.c_str()),
-              L"can't resolve reference in \"" + folder_.path() + L"\\data\\other.xml\" at row: 1,"
-              L" column: 7, reason:\ncan't open file \"" + normalised(L"common/missing.xml") + L"\"");
+              referenceIn(L"data\\other.xml", 1, 7) + L", reason:\ncan't open file \"" +
+                  normalised(L"common/missing.xml") + L"\"");
     EXPECT_EQ(loadFailure(L"data\\other.xml"),
-              L"can't resolve reference in \"" + folder_.path() + L"\\data\\other.xml\" at row: 1,"
-              L" column: 7, reason:\ncan't open file \"" + normalised(L"data/missing.xml") + L"\"");
+              referenceIn(L"data\\other.xml", 1, 7) + L", reason:\ncan't open file \"" +
+                  normalised(L"data/missing.xml") + L"\"");
 }
 
 TEST_F(References, AReferredDocumentRefersToItsOwnFolderOnly) {
@@ -134,8 +139,8 @@ TEST_F(References, AReferredDocumentRefersToItsOwnFolderOnly) {
     write(L"sub\\inner.xml", "<inner><refer filename='elsewhere.xml'/></inner>");
     write(L"common\\elsewhere.xml", "<e><inSecondary/></e>");
     EXPECT_EQ(loadFailure(L"main.xml", secondary.c_str()),
-              L"can't resolve reference in \"" + folder_.path() + L"\\main.xml\" at row: 1, column: 7,"
-              L" reason:\ncan't resolve reference in \"" + normalised(L"sub/inner.xml") +
+              referenceIn(L"main.xml", 1, 7) + L", reason:\ncan't resolve reference in \"" +
+                  normalised(L"sub/inner.xml") +
                   L"\" at row: 1, column: 8, reason:\ncan't open file \"" +
                   normalised(L"sub/elsewhere.xml") + L"\"");
 }
@@ -144,12 +149,10 @@ TEST_F(References, FailuresInsideAReferredDocumentBecomeTheReason) {
     write(L"main.xml", "<root>\n  <refer filename='broken.xml'/></root>");
     write(L"broken.xml", "<a><b></a>");
     EXPECT_EQ(loadFailure(L"main.xml"),
-              L"can't resolve reference in \"" + folder_.path() + L"\\main.xml\" at row: 2, column: 3,"
-              L" reason:\ninvalid ending tag found for element at row: 1, column: 4 at row: 1, column: 7");
+              referenceIn(L"main.xml", 2, 3) + L", reason:\ninvalid ending tag found for element at row: 1, column: 4 at row: 1, column: 7");
     write(L"broken.xml", "<?xml version=\"1.0\"?>  ");
     EXPECT_EQ(loadFailure(L"main.xml"),
-              L"can't resolve reference in \"" + folder_.path() + L"\\main.xml\" at row: 2, column: 3,"
-              L" reason:\nmalformed Xml document");
+              referenceIn(L"main.xml", 2, 3) + L", reason:\nmalformed Xml document");
 }
 
 TEST_F(References, ResolveReportsThroughItsErrorArgumentOnly) {

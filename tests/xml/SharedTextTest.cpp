@@ -17,7 +17,8 @@ TEST(SharedText, CopiesShareOneRecordUntilTheLastHolderGoes) {
         assigned = copy;
         EXPECT_EQ(assigned.chars(), original.chars());
         EXPECT_EQ(original.useCount(), 3u);
-        assigned = assigned;
+        const CSharedText& same = assigned;
+        assigned = same;
         EXPECT_EQ(original.useCount(), 3u);
     }
     EXPECT_EQ(original.useCount(), 1u);
