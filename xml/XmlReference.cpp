@@ -47,13 +47,12 @@ void CXmlReference::merge(CXmlParserNode& node, const xml::CXmlNodeElement& refe
                           bool takeText) const {
     const std::wstring* fileName = firstAttribute(refer, L"filename");
     if (fileName == nullptr)
-        fail(refer, L"filename was not found in reference in ", std::wstring());
+        throw CXmlParser::InitError(L"filename was not found in reference in " + location(refer));
     if (resolver_ == nullptr)
-        fail(refer, L"can't resolve reference in ", L" because no resolver was specified");
+        cannotResolve(refer, L" because no resolver was specified");
     if (loadsInProgress >= kMaxDepth)
-        fail(refer, L"can't resolve reference in ",
-             L", because references are nested deeper than " + std::to_wstring(kMaxDepth) +
-                 L" levels");
+        cannotResolve(refer, L", because references are nested deeper than " +
+                                 std::to_wstring(kMaxDepth) + L" levels");
 
     std::wstring reason;
     CSafeStringW reasonOut(reason);
@@ -63,18 +62,18 @@ void CXmlReference::merge(CXmlParserNode& node, const xml::CXmlNodeElement& refe
         data.reset(resolver_->resolve(fileName->c_str(), nullptr, &reasonOut));
     }
     if (!data)
-        fail(refer, L"can't resolve reference in ", L", reason:\n" + reason);
+        cannotResolve(refer, L", reason:\n" + reason);
 
     // Sharing texts needs nodes of this library; a resolver from elsewhere may hand back others.
-    const CXmlParserNode* target = dynamic_cast<const CXmlParserNode*>(data->getReader()->getRoot());
+    const CXmlParserNode* target =
+        dynamic_cast<const CXmlParserNode*>(data->getReader()->getRoot());
     if (target == nullptr)
-        fail(refer, L"can't resolve reference in ", L", because the resolver returned no document of this library");
+        cannotResolve(refer, L", because the resolver returned no document of this library");
     if (const std::wstring* path = firstAttribute(refer, L"path")) {
         for (const std::wstring& part : splitPath(*path)) {
             const int index = target->indexOfChild(part.c_str(), -1, true);
             if (index < 0)
-                fail(refer, L"can't resolve reference in ",
-                     L", because node '" + part + L"' was not found");
+                cannotResolve(refer, L", because node '" + part + L"' was not found");
             target = &target->child(static_cast<std::size_t>(index));
         }
     }
@@ -85,12 +84,13 @@ void CXmlReference::merge(CXmlParserNode& node, const xml::CXmlNodeElement& refe
         node.appendChild(std::unique_ptr<CXmlParserNode>(new CXmlParserNode(target->child(i), owner_)));
 }
 
-void CXmlReference::fail(const xml::CXmlNodeElement& refer, const std::wstring& what,
-                         const std::wstring& why) const {
-    const std::wstring name = documentName_ != nullptr ? documentName_ : L"<source>";
-    throw CXmlParser::InitError(what + L"\"" + name + L"\" at " +
-                                xml::positionText(refer.row, refer.column) + why);
+std::wstring CXmlReference::location(const xml::CXmlNodeElement& refer) const {
+    return L"\"" + std::wstring(documentName_ != nullptr ? documentName_ : L"<source>") + L"\" at " +
+           xml::positionText(refer.row, refer.column);
+}
+
+void CXmlReference::cannotResolve(const xml::CXmlNodeElement& refer, const std::wstring& why) const {
+    throw CXmlParser::InitError(L"can't resolve reference in " + location(refer) + why);
 }
 
 }  // namespace detail
-

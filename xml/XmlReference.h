@@ -28,8 +28,9 @@ public:
     void merge(CXmlParserNode& node, const xml::CXmlNodeElement& refer, bool takeText) const;
 
 private:
-    [[noreturn]] void fail(const xml::CXmlNodeElement& refer, const std::wstring& what,
-                           const std::wstring& why) const;
+    // The document's name and the place of `refer` in it, as every reference error names them.
+    std::wstring location(const xml::CXmlNodeElement& refer) const;
+    [[noreturn]] void cannotResolve(const xml::CXmlNodeElement& refer, const std::wstring& why) const;
 
     CXmlParser* owner_;
     IXmlResolver* resolver_;
