@@ -1,12 +1,13 @@
 // Navigation and name matching of the document view, seen only through its interface header,
 // as a game module sees it.
+#include "xml/IXmlReader.h"  // first: a module author's header must stand alone
+
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <string>
 #include <vector>
 
-#include "xml/IXmlReader.h"
 #include "ViewDocument.h"
 
 namespace {
