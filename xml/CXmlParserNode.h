@@ -99,7 +99,7 @@ private:
     CXmlParserNode* firstChildNamed(const wchar_t* name);
     const Attribute* attributeAt(int index) const;
 
-    CXmlParser* owner_;  // not owned; kept for the layout, the operations do not use it
+    [[maybe_unused]] CXmlParser* owner_;  // not owned; part of the layout, no operation uses it
     CSharedText name_;
     CSharedText text_;
     boost::ptr_vector<CXmlParserNode> children_;
