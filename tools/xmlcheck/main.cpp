@@ -9,15 +9,17 @@
 #include "Command.h"
 #include "JsonCommand.h"
 #include "ValueCommand.h"
+#include "ViewCommand.h"
 #include "WriteCommand.h"
 
 namespace {
 
 const Command kCommands[] = {
-    {L"check", 1, "FILE", runCheck},
-    {L"json", 1, "FILE", runJson},
-    {L"write", 2, "FILE OUT", runWrite},
-    {L"value", 2, "TYPE TEXT", runValue},
+    {L"check", 1, 0, "FILE", runCheck},
+    {L"json", 1, 0, "FILE", runJson},
+    {L"write", 2, 0, "FILE OUT", runWrite},
+    {L"value", 2, 0, "TYPE TEXT", runValue},
+    {L"view", 1, 1, "FILE [SECONDARY]", runView},
 };
 
 int printUsage() {
@@ -37,7 +39,8 @@ int wmain(int argc, wchar_t** argv) {
     for (const Command& command : kCommands) {
         if (name != command.name)
             continue;
-        if (arguments.size() != command.argumentCount)
+        if (arguments.size() < command.argumentCount ||
+            arguments.size() > command.argumentCount + command.optionalCount)
             return printUsage();
         try {
             return command.run(arguments);
