@@ -5,30 +5,30 @@
 
 #include "foundation/Utf8.h"
 #include "xml/FileToMemory.h"
-#include "TempFolder.h"
+#include "ScratchFiles.h"
 
 namespace {
 
 TEST(FileToMemory, EmptyFileGivesSizeZeroAndOneZeroByte) {
-    CTempFolder folder;
-    const FileToMemory file(folder.write(L"empty.xml", "").c_str());
+    ScratchFolder folder;
+    const FileToMemory file(writeScratchFile(folder, L"empty.xml", "").c_str());
     EXPECT_EQ(file.size, 0u);
     ASSERT_NE(file.data, nullptr);
     EXPECT_EQ(file.data[0], '\0');
 }
 
 TEST(FileToMemory, ReadsEveryByteAndAddsAZero) {
-    CTempFolder folder;
+    ScratchFolder folder;
     const std::string contents("a\0b\r\nc", 6);
-    const FileToMemory file(folder.write(L"bytes.bin", contents).c_str());
+    const FileToMemory file(writeScratchFile(folder, L"bytes.bin", contents).c_str());
     ASSERT_EQ(file.size, contents.size());
     EXPECT_EQ(std::string(file.data, file.size), contents);
     EXPECT_EQ(file.data[file.size], '\0');
 }
 
 TEST(FileToMemory, MissingFileNamesThePathInQuotes) {
-    CTempFolder folder;
-    const std::wstring path = folder.path() + L"\\missing.xml";
+    ScratchFolder folder;
+    const std::wstring path = scratchRoot(folder) + L"\\missing.xml";
     try {
         FileToMemory file(path.c_str());
         FAIL() << "a missing file was read";
@@ -38,8 +38,8 @@ TEST(FileToMemory, MissingFileNamesThePathInQuotes) {
 }
 
 TEST(FileToMemory, OpenFileIsReadWholeWhereverItsPositionStands) {
-    CTempFolder folder;
-    std::FILE* open = _wfopen(folder.write(L"whole.xml", "<root/>").c_str(), L"rb");
+    ScratchFolder folder;
+    std::FILE* open = _wfopen(writeScratchFile(folder, L"whole.xml", "<root/>").c_str(), L"rb");
     ASSERT_NE(open, nullptr);
     std::fseek(open, 3, SEEK_SET);
     const FileToMemory file(open);
