@@ -1,0 +1,45 @@
+#include "launcher/FirstRun.h"
+
+#include <string>
+#include <vector>
+
+#include "foundation/Paths.h"
+#include "launcher/LauncherState.h"
+
+bool isFirstRun(const wchar_t* subKey) {
+    if (startupState == 1)
+        startupState = 0;
+
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, subKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
+        return true;
+    DWORD value = 0;
+    DWORD size = sizeof(value);
+    DWORD type = 0;
+    const LONG status = RegQueryValueExW(key, L"FirstRun", nullptr, &type,
+                                         reinterpret_cast<BYTE*>(&value), &size);
+    RegCloseKey(key);
+    // A missing value, a value of another type and a non-zero one all mean a first run.
+    if (status != ERROR_SUCCESS || type != REG_DWORD)
+        return true;
+    return value != 0;
+}
+
+void* startConfigUtil(const wchar_t* folder, bool autodetect) {
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process = {};
+
+    std::wstring commandLine = L"\"" + combinePath(folder, L"config.exe") + L"\"";
+    if (autodetect)
+        commandLine += L" /autodetect";
+    // CreateProcessW may write into the command line.
+    std::vector<wchar_t> buffer(commandLine.begin(), commandLine.end());
+    buffer.push_back(L'\0');
+
+    if (!CreateProcessW(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, folder,
+                        &startup, &process))
+        return INVALID_HANDLE_VALUE;
+    CloseHandle(process.hThread);
+    return process.hProcess;
+}

@@ -1,0 +1,187 @@
+#include "launcher/RunGame.h"
+
+#include <exception>
+#include <sstream>
+#include <stdexcept>
+
+#include <windows.h>
+#include <shlobj.h>
+
+#include "foundation/Paths.h"
+#include "foundation/SafeString.h"
+#include "foundation/Utf8.h"
+#include "launcher/DocumentLoading.h"
+#include "launcher/FirstRun.h"
+#include "launcher/GameObjects.h"
+#include "launcher/GameWindow.h"
+#include "launcher/LauncherState.h"
+
+namespace {
+
+// What the start-up learns for the game run.
+struct StartupFolders {
+    std::wstring exeFolder;
+    std::wstring configPath;
+    std::wstring dataFolder;
+    std::wstring sharedDataFolder;
+};
+
+// A shell folder such as the common application data or the documents folder.
+bool getShellFolder(int csidl, std::wstring& folder) {
+    wchar_t path[MAX_PATH];
+    if (FAILED(SHGetFolderPathW(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, path)))
+        return false;
+    folder = path;
+    return true;
+}
+
+// Hands over to the settings utility and waits for it. False when the game must not start:
+// the utility could not be started or waited for, or left the first-run mark set.
+bool passFirstRun(const std::wstring& registryKey, const std::wstring& exeFolder) {
+    if (!isFirstRun(registryKey.c_str()))
+        return true;
+    HANDLE utility = startConfigUtil(exeFolder.c_str(), true);
+    if (utility == INVALID_HANDLE_VALUE)
+        return false;
+    const DWORD waited = WaitForSingleObject(utility, INFINITE);
+    CloseHandle(utility);
+    return waited == WAIT_OBJECT_0 && !isFirstRun(registryKey.c_str());
+}
+
+// Loads the game module library, reads the application information and settles the first run
+// and the folders. False with `error` set (or empty for a quiet end) when the game cannot go on.
+bool startUp(CGameObjects& objects, StartupFolders& folders, std::wstring& error) {
+    folders.exeFolder = getModuleFolder();
+    // By full path: a library of the same name elsewhere on the search path is never taken.
+    objects.library = LoadLibraryW(combinePath(folders.exeFolder, L"GameModule.dll").c_str());
+    folders.configPath = combinePath(folders.exeFolder, L"../../data/config.xml");
+    folders.dataFolder = getFullPath(combinePath(folders.exeFolder, L"../../data"));
+
+    const auto createFactory = objects.library == nullptr
+        ? nullptr
+        : reinterpret_cast<CreateGameModuleFactory>(
+              reinterpret_cast<void*>(GetProcAddress(objects.library, "_createFactory@0")));
+    if (createFactory != nullptr)
+        objects.factory = createFactory();
+    if (objects.factory == nullptr) {
+        error = L"Can't create game module factory";
+        return false;
+    }
+
+    objects.info =
+        objects.factory->createApplicationInfo(combinePath(folders.dataFolder, L"info.xml").c_str(), 0);
+    if (objects.info == nullptr) {
+        error = L"Error reading application information";
+        return false;
+    }
+    std::wstring companyName;
+    std::wstring productName;
+    CSafeStringW company(companyName);
+    CSafeStringW title(windowTitle);
+    CSafeStringW product(productName);
+    objects.info->getCompanyName(&company);
+    objects.info->getTitle(&title);
+    objects.info->getProductName(&product);
+
+    std::wostringstream registryKey;
+    registryKey << L"Software\\" << companyName << L"\\" << productName;
+    if (!passFirstRun(registryKey.str(), folders.exeFolder))
+        return false;
+
+    std::wstring commonDataFolder;
+    if (!getShellFolder(CSIDL_COMMON_APPDATA, commonDataFolder)) {
+        error = L"Cannot get path to application data folder";
+        return false;
+    }
+    folders.sharedDataFolder = combinePath(commonDataFolder, companyName + L"/" + productName);
+    std::wstring documentsFolder;
+    if (!getShellFolder(CSIDL_PERSONAL, documentsFolder)) {
+        error = L"Cannot get path to 'My Documents' folder";
+        return false;
+    }
+    userFolder = combinePath(documentsFolder, L"My Games/" + productName);
+    return true;
+}
+
+// The script to start with: the name of Script/Init in "config.xml", or empty.
+std::wstring readScriptName(IXmlReaderNode* root) {
+    std::wstring scriptName;
+    IXmlReaderNode* script = root->findChild(L"Script", false);
+    IXmlReaderNode* init = script == nullptr ? nullptr : script->findChild(L"Init", false);
+    if (init != nullptr) {
+        CSafeStringW out(scriptName);
+        init->getAttributeValue(init->findAttribute(L"name", false), &out);
+    }
+    return scriptName;
+}
+
+// Creates the window and the game module and runs the game. Returns its exit code; a failure
+// leaves its message in `error` (or none) and returns 0.
+int play(CGameObjects& objects, const StartupFolders& folders, std::wstring& error) {
+    try {
+        objects.configDocument = loadDocument(folders.configPath, folders.dataFolder.c_str(),
+                                              folders.sharedDataFolder.c_str(), L"config.xml");
+    } catch (const std::exception& e) {
+        error = L"Error parsing config.xml: " + fromUtf8(e.what());
+        return 0;
+    }
+    IXmlReaderNode* configRoot = objects.configDocument->getRoot();
+    const std::wstring scriptName = readScriptName(configRoot);
+    const bool fullScreen = configRoot->findChildIndex(L"FullScreen", -1, false) != -1;
+
+    if (!createGameWindow(fullScreen))
+        return 0;
+    SetWindowTextW(gameWindow(), windowTitle.c_str());
+
+    std::wstring moduleError;
+    CSafeStringW moduleErrorOut(moduleError);
+    objects.module = objects.factory->createGameModule(objects.configDocument.get(),
+                                                       folders.exeFolder.c_str(), 0, gameWindow(),
+                                                       fullScreen, objects.info, &moduleErrorOut);
+    if (objects.module == nullptr) {
+        error = L"Can't create game module: " + moduleError;
+        return 0;
+    }
+    // Only when the window class was registered again after the first-run check.
+    if (startupState != 0)
+        objects.module->getLog()->write("Game running", 1);
+    objects.releaseStartupObjects();
+
+    const std::wstring gamePath = combinePath(folders.exeFolder, L"../../data/game.xml");
+    const std::wstring gameDataFolder = getFullPath(combinePath(folders.exeFolder, L"../../data"));
+    try {
+        objects.gameDocument = loadDocument(gamePath, gameDataFolder.c_str(), nullptr, L"game.xml");
+    } catch (const std::exception& e) {
+        // Syntax errors, and just as well a missing file or a failed reference.
+        error = L"Error parsing game.xml: " + fromUtf8(e.what());
+        return 0;
+    }
+
+    confineCursor();
+    std::wstring runError;
+    CSafeStringW runErrorOut(runError);
+    objects.result = objects.module->run(scriptName.c_str(), objects.gameDocument->getRoot(),
+                                         &runErrorOut);
+    objects.releaseGameDocument();
+    if (objects.result == nullptr) {
+        error = runError;
+        return 0;
+    }
+    return objects.result->getExitCode();
+}
+
+}  // namespace
+
+int runGame(std::wstring& error) {
+    try {
+        CGameObjects objects;
+        StartupFolders folders;
+        if (!startUp(objects, folders, error))
+            return 0;
+        return play(objects, folders, error);
+    } catch (const std::runtime_error& e) {
+        // A folder whose path does not fit ("path is too long").
+        error = L"Cannot start the game: " + fromUtf8(e.what());
+        return 0;
+    }
+}
