@@ -1,0 +1,12 @@
+#pragma once
+
+#include "foundation/Implements.h"
+#include "launcher/IGameLog.h"
+
+// Log lines go to the debugger output.
+class CGameLog final : public Implements<CGameLog, IGameLog> {
+public:
+    void* cast(unsigned int) override { return nullptr; }
+    void reserved2() override {}
+    void write(const char* text, int level) override;
+};
