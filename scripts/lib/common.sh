@@ -9,7 +9,7 @@ PACKAGES=(
   cmake ninja-build
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
   wine64 fonts-wine xvfb x11-utils imagemagick
-  libboost1.81-dev libutfcpp-dev googletest
+  libboost1.81-dev libutfcpp-dev googletest python3
   clang libclang-rt-14-dev libbenchmark-dev libpugixml-dev libtinyxml2-dev
 )
 

@@ -1,0 +1,123 @@
+#include "GameFolder.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "foundation/Paths.h"
+#include "foundation/Utf8.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void writeFile(const std::wstring& path, const std::string& text) {
+    std::ofstream file(fs::path(path), std::ios::binary | std::ios::trunc);
+    file << text;
+    if (!file)
+        throw std::runtime_error("cannot write " + toUtf8(path));
+}
+
+std::vector<std::wstring> readLines(const std::wstring& path) {
+    std::ifstream file(fs::path(path), std::ios::binary);
+    std::vector<std::wstring> lines;
+    std::string line;
+    while (std::getline(file, line))
+        lines.push_back(fromUtf8(line.c_str()));
+    return lines;
+}
+
+}  // namespace
+
+GameFolder::GameFolder(const std::wstring& name)
+    : product_(name), testPrograms_(getModuleFolder()) {
+    root_ = getFullPath(combinePath(testPrograms_, L"..\\e2e\\" + name));
+    programFolder_ = root_ + L"\\bin\\win64";
+    dataFolder_ = root_ + L"\\data";
+    fs::remove_all(fs::path(root_));
+    fs::create_directories(fs::path(programFolder_));
+    fs::create_directories(fs::path(dataFolder_));
+
+    fs::copy_file(fs::path(testPrograms_ + L"\\Game.exe"), fs::path(gameExe()));
+    useLibraryAsGameModule(L"TestGameModule.dll");
+    configureModule("");
+    writeData(L"config.xml", "<Config/>");
+    writeData(L"game.xml", "<Game/>");
+    setFirstRun(0);
+}
+
+void GameFolder::writeData(const wchar_t* file, const std::string& text) const {
+    writeFile(dataFolder_ + L"\\" + file, text);
+}
+
+void GameFolder::removeData(const wchar_t* file) const {
+    fs::remove(fs::path(dataFolder_ + L"\\" + file));
+}
+
+void GameFolder::writeProgramFile(const wchar_t* file, const std::string& text) const {
+    writeFile(programFolder_ + L"\\" + file, text);
+}
+
+void GameFolder::configureModule(const std::string& lines) const {
+    writeProgramFile(L"testmodule.ini", "company=" + toUtf8(company()) + "\nproduct=" +
+                                            toUtf8(product_) + "\ntitle=" + toUtf8(title()) +
+                                            "\n" + lines + "\n");
+}
+
+void GameFolder::useLibraryAsGameModule(const wchar_t* library) const {
+    // Removed first: overwriting copies fail on this platform's file system library.
+    removeGameModule();
+    fs::copy_file(fs::path(testPrograms_ + L"\\" + library),
+                  fs::path(programFolder_ + L"\\GameModule.dll"));
+}
+
+void GameFolder::useGarbageAsGameModule() const {
+    writeProgramFile(L"GameModule.dll", "this is no library");
+}
+
+void GameFolder::removeGameModule() const {
+    fs::remove(fs::path(programFolder_ + L"\\GameModule.dll"));
+}
+
+void GameFolder::addStandInConfig(const std::string& lines) const {
+    fs::copy_file(fs::path(testPrograms_ + L"\\StandInConfig.exe"),
+                  fs::path(programFolder_ + L"\\config.exe"));
+    writeProgramFile(L"standin.ini", lines + "\n");
+}
+
+void GameFolder::setFirstRun(DWORD value) const {
+    HKEY key;
+    if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, registryKey().c_str(), 0, nullptr, 0, KEY_SET_VALUE,
+                        nullptr, &key, nullptr) != ERROR_SUCCESS)
+        throw std::runtime_error("cannot create the registry key");
+    RegSetValueExW(key, L"FirstRun", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
+                   sizeof(value));
+    RegCloseKey(key);
+}
+
+void GameFolder::removeRegistryKey() const {
+    RegDeleteTreeW(HKEY_LOCAL_MACHINE, registryKey().c_str());
+}
+
+std::vector<std::wstring> GameFolder::moduleRecord() const {
+    return readLines(programFolder_ + L"\\module.log");
+}
+
+std::vector<std::wstring> GameFolder::configRecord() const {
+    return readLines(programFolder_ + L"\\config.log");
+}
+
+std::vector<std::wstring> linesStartingWith(const std::vector<std::wstring>& record,
+                                            const std::vector<std::wstring>& prefixes) {
+    std::vector<std::wstring> lines;
+    for (const std::wstring& line : record) {
+        for (const std::wstring& prefix : prefixes) {
+            if (line.compare(0, prefix.size(), prefix) == 0) {
+                lines.push_back(line);
+                break;
+            }
+        }
+    }
+    return lines;
+}

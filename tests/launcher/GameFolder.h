@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <windows.h>
+
+// A fresh game folder for one end-to-end test, laid out as it ships: <root>\bin\win64 holds
+// Game.exe and the test game module (as GameModule.dll), <root>\data the documents. Its
+// registry key (company "E2E Company", product = the folder's name) is marked as started
+// before, so the game runs unless a test says otherwise.
+class GameFolder {
+public:
+    // `name` is made unique to the running test.
+    explicit GameFolder(const std::wstring& name);
+
+    std::wstring root() const { return root_; }
+    std::wstring programFolder() const { return programFolder_; }
+    std::wstring dataFolder() const { return dataFolder_; }
+    std::wstring gameExe() const { return programFolder_ + L"\\Game.exe"; }
+    std::wstring company() const { return L"E2E Company"; }
+    std::wstring product() const { return product_; }
+    std::wstring title() const { return L"E2E Title " + product_; }
+    std::wstring registryKey() const { return L"Software\\" + company() + L"\\" + product_; }
+
+    // data\<file> with `text` (UTF-8).
+    void writeData(const wchar_t* file, const std::string& text) const;
+    void removeData(const wchar_t* file) const;
+    // Further "key=value" lines for the test game module (see TestGameModule.c).
+    void configureModule(const std::string& lines) const;
+    // GameModule.dll becomes a copy of `library` from the test programs' folder, or garbage
+    // bytes, or is removed.
+    void useLibraryAsGameModule(const wchar_t* library) const;
+    void useGarbageAsGameModule() const;
+    void removeGameModule() const;
+    // Puts the stand-in settings utility in as config.exe, set up with "key=value" `lines`.
+    void addStandInConfig(const std::string& lines) const;
+
+    void setFirstRun(DWORD value) const;
+    void removeRegistryKey() const;
+
+    // What the test game module and the stand-in utility recorded, line by line.
+    std::vector<std::wstring> moduleRecord() const;
+    std::vector<std::wstring> configRecord() const;
+
+private:
+    void writeProgramFile(const wchar_t* file, const std::string& text) const;
+
+    std::wstring product_;
+    std::wstring root_;
+    std::wstring programFolder_;
+    std::wstring dataFolder_;
+    std::wstring testPrograms_;
+};
+
+// The lines of `record` that start with one of `prefixes`, in order.
+std::vector<std::wstring> linesStartingWith(const std::vector<std::wstring>& record,
+                                            const std::vector<std::wstring>& prefixes);
