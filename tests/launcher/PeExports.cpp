@@ -1,0 +1,82 @@
+#include "PeExports.h"
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include <windows.h>
+
+#include "foundation/Utf8.h"
+
+namespace {
+
+template <class T>
+T readAt(const std::vector<char>& file, std::size_t offset) {
+    if (offset + sizeof(T) > file.size())
+        throw std::runtime_error("the image is cut short");
+    T value;
+    std::memcpy(&value, file.data() + offset, sizeof(T));
+    return value;
+}
+
+// The file offset of a relative virtual address, through the section table.
+std::size_t fileOffset(const std::vector<char>& file, std::size_t sections, unsigned count,
+                       DWORD rva) {
+    for (unsigned i = 0; i < count; ++i) {
+        const auto section =
+            readAt<IMAGE_SECTION_HEADER>(file, sections + i * sizeof(IMAGE_SECTION_HEADER));
+        if (rva >= section.VirtualAddress &&
+            rva < section.VirtualAddress + section.Misc.VirtualSize)
+            return rva - section.VirtualAddress + section.PointerToRawData;
+    }
+    throw std::runtime_error("an address outside every section");
+}
+
+}  // namespace
+
+PeImage readPeImage(const std::wstring& path) {
+    std::ifstream stream(std::filesystem::path(path), std::ios::binary);
+    if (!stream)
+        throw std::runtime_error("cannot open " + toUtf8(path));
+    const std::vector<char> file((std::istreambuf_iterator<char>(stream)),
+                                 std::istreambuf_iterator<char>());
+
+    const auto dos = readAt<IMAGE_DOS_HEADER>(file, 0);
+    const std::size_t headers = static_cast<std::size_t>(dos.e_lfanew);
+    if (dos.e_magic != IMAGE_DOS_SIGNATURE || readAt<DWORD>(file, headers) != IMAGE_NT_SIGNATURE)
+        throw std::runtime_error(toUtf8(path) + " is no program image");
+    const auto fileHeader = readAt<IMAGE_FILE_HEADER>(file, headers + sizeof(DWORD));
+    const std::size_t optional = headers + sizeof(DWORD) + sizeof(IMAGE_FILE_HEADER);
+    const std::size_t sections = optional + fileHeader.SizeOfOptionalHeader;
+
+    PeImage image;
+    image.machine = fileHeader.Machine;
+    IMAGE_DATA_DIRECTORY exports;
+    if (readAt<WORD>(file, optional) == IMAGE_NT_OPTIONAL_HDR64_MAGIC) {
+        const auto header = readAt<IMAGE_OPTIONAL_HEADER64>(file, optional);
+        image.subsystem = header.Subsystem;
+        exports = header.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
+    } else {
+        const auto header = readAt<IMAGE_OPTIONAL_HEADER32>(file, optional);
+        image.subsystem = header.Subsystem;
+        exports = header.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
+    }
+    if (exports.VirtualAddress == 0)
+        return image;
+
+    const unsigned count = fileHeader.NumberOfSections;
+    const auto directory = readAt<IMAGE_EXPORT_DIRECTORY>(
+        file, fileOffset(file, sections, count, exports.VirtualAddress));
+    const std::size_t names = fileOffset(file, sections, count, directory.AddressOfNames);
+    for (DWORD i = 0; i < directory.NumberOfNames; ++i) {
+        const std::size_t name =
+            fileOffset(file, sections, count, readAt<DWORD>(file, names + i * sizeof(DWORD)));
+        if (name >= file.size())
+            throw std::runtime_error("an export name outside the file");
+        image.exportNames.emplace_back(file.data() + name,
+                                       strnlen(file.data() + name, file.size() - name));
+    }
+    return image;
+}
