@@ -2,6 +2,8 @@
 // module, its message boxes read and answered through the window system.
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -53,14 +55,17 @@ std::wstring documentError(const std::wstring& prefix, const std::wstring& path,
     return std::wstring();
 }
 
-std::wstring configError(const GameFolder& folder) {
+// The game's folder in the common application data folder.
+std::wstring sharedDataFolder(const GameFolder& folder) {
     wchar_t commonData[MAX_PATH];
     SHGetFolderPathW(nullptr, CSIDL_COMMON_APPDATA, nullptr, SHGFP_TYPE_CURRENT, commonData);
-    const std::wstring shared =
-        combinePath(commonData, folder.company() + L"/" + folder.product());
+    return combinePath(commonData, folder.company() + L"/" + folder.product());
+}
+
+std::wstring configError(const GameFolder& folder) {
     return documentError(L"Error parsing config.xml: ",
                          combinePath(folder.programFolder(), L"../../data/config.xml"),
-                         folder.dataFolder(), shared.c_str(), L"config.xml");
+                         folder.dataFolder(), sharedDataFolder(folder).c_str(), L"config.xml");
 }
 
 std::wstring gameError(const GameFolder& folder) {
@@ -102,6 +107,25 @@ TEST_F(LauncherEndToEnd, RunsTheGameAndGivesEverythingBackInOrder) {
               expected);
     EXPECT_TRUE(contains(record, L"exports isFirstRun=1 startConfigUtil=1 MyRegisterClass=1"));
     EXPECT_TRUE(linesStartingWith(record, {L"unexpected", L"log"}).empty());
+}
+
+// References in "config.xml" are found in the data folder first, then in the game's folder in
+// the common application data folder.
+TEST_F(LauncherEndToEnd, ConfigReferencesLookInTheDataFolderThenInTheSharedOne) {
+    const std::wstring shared = sharedDataFolder(folder);
+    std::filesystem::remove_all(std::filesystem::path(shared));
+    std::filesystem::create_directories(std::filesystem::path(shared));
+    std::ofstream(std::filesystem::path(shared + L"\\both.xml")) << "<R><FromShared/></R>";
+    std::ofstream(std::filesystem::path(shared + L"\\shared.xml")) << "<R><OnlyShared/></R>";
+    folder.writeData(L"both.xml", "<R><FromData/></R>");
+    folder.writeData(L"config.xml",
+                     "<Config><refer filename=\"both.xml\"/><refer filename=\"shared.xml\"/></Config>");
+
+    LauncherProcess game(folder.gameExe());
+    EXPECT_TRUE(game.finish().empty());
+    EXPECT_EQ(linesStartingWith(folder.moduleRecord(), {L"config children"}),
+              std::vector<std::wstring>{L"config children=FromData,OnlyShared"});
+    std::filesystem::remove_all(std::filesystem::path(shared));
 }
 
 TEST_F(LauncherEndToEnd, ShowsTheWindowWithTheGameTitle) {

@@ -65,6 +65,8 @@ static bool settingIs(const char* key, const wchar_t* expected) {
 
 typedef void* (SLOT_CALL* GetRootSlot)(void* self);
 typedef void (SLOT_CALL* GetNameSlot)(void* self, void* out);
+typedef int (SLOT_CALL* GetChildCountSlot)(void* self);
+typedef void* (SLOT_CALL* GetChildSlot)(void* self, int index);
 typedef void (SLOT_CALL* AssignTextSlot)(void* self, const wchar_t* text);
 
 static void* slotOf(void* object, int index) {
@@ -105,6 +107,20 @@ static void nodeName(void* node, wchar_t* name) {
     SafeString out = {safeStringTable, {0}};
     ((GetNameSlot)slotOf(node, 2))(node, &out);
     wcscpy(name, out.text);
+}
+
+/* The names of the node's children, separated by commas. */
+static void childNames(void* node, wchar_t* names) {
+    const int count = ((GetChildCountSlot)slotOf(node, 5))(node);
+    int index;
+    names[0] = L'\0';
+    for (index = 0; index < count; ++index) {
+        wchar_t name[TEXT_CAPACITY];
+        nodeName(((GetChildSlot)slotOf(node, 6))(node, index), name);
+        if (index > 0)
+            wcsncat(names, L",", TEXT_CAPACITY - wcslen(names) - 1);
+        wcsncat(names, name, TEXT_CAPACITY - wcslen(names) - 1);
+    }
 }
 
 /* ---- Slots the launcher must never call. ---- */
@@ -285,6 +301,7 @@ static void* SLOT_CALL factoryCreateGameModule(void* self, void* config, const w
                                                void* info, void* error) {
     typedef unsigned short (*RegisterClassExport)(HINSTANCE);
     wchar_t rootName[TEXT_CAPACITY];
+    wchar_t children[TEXT_CAPACITY];
     wchar_t title[TEXT_CAPACITY];
     wchar_t text[TEXT_CAPACITY];
     Module* module;
@@ -292,10 +309,12 @@ static void* SLOT_CALL factoryCreateGameModule(void* self, void* config, const w
     (void)self;
 
     nodeName(root, rootName);
+    childNames(root, children);
     GetWindowTextW(window, title, TEXT_CAPACITY);
     record(L"createGameModule exeFolder=%ls reserved=%d fullScreen=%d config=%ls info=%d",
            exeFolder, reserved, fullScreen ? 1 : 0, rootName,
            info != NULL && *(void***)info == infoTable ? 1 : 0);
+    record(L"config children=%ls", children);
     record(L"window style=%08lx exStyle=%08lx visible=%d title=%ls",
            (unsigned long)GetWindowLongW(window, GWL_STYLE),
            (unsigned long)GetWindowLongW(window, GWL_EXSTYLE), IsWindowVisible(window) ? 1 : 0,
