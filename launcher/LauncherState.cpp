@@ -4,3 +4,4 @@ HINSTANCE instanceHandle = nullptr;
 std::wstring windowTitle = L"Game";
 int startupState = 2;
 std::wstring userFolder;
+CCrashReporter* crashReporter = nullptr;

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+class CCrashReporter;
+
 // Process-wide state of the launcher, shared by the entry point, the start-up, the exports and
 // the game window.
 
@@ -16,3 +18,6 @@ extern std::wstring windowTitle;
 extern int startupState;
 // "<My Documents>\My Games/<product>", once known; kept for the life of the process.
 extern std::wstring userFolder;
+// The crash reporter that the entry point made first; it is pointed at the user folder once
+// that is known.
+extern CCrashReporter* crashReporter;

@@ -7,6 +7,7 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include "crash/CrashReporter.h"
 #include "foundation/Paths.h"
 #include "foundation/SafeString.h"
 #include "foundation/Utf8.h"
@@ -100,6 +101,10 @@ bool startUp(CGameObjects& objects, StartupFolders& folders, std::wstring& error
         return false;
     }
     userFolder = combinePath(documentsFolder, L"My Games/" + productName);
+    if (crashReporter != nullptr) {
+        crashReporter->setReportPath(combinePath(userFolder, L"exception.txt").c_str());
+        crashReporter->setDumpPath(combinePath(userFolder, L"exception.dmp").c_str());
+    }
     return true;
 }
 

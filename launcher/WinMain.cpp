@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include "crash/CrashReporter.h"
 #include "launcher/GameWindow.h"
 #include "launcher/LauncherState.h"
 #include "launcher/OutOfMemory.h"
@@ -26,6 +27,10 @@ void showAlreadyRunning() {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    // First of all, so that any crash is reported; it puts the earlier filter back on every
+    // return below.
+    CCrashReporter reporter;
+    crashReporter = &reporter;
     installOutOfMemoryHandler();
     instanceHandle = instance;
 

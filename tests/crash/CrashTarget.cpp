@@ -13,8 +13,8 @@
 #include <windows.h>
 
 #include "crash/CrashReporter.h"
-#include "crash/OutOfMemoryHandler.h"
 #include "foundation/Paths.h"
+#include "launcher/OutOfMemory.h"
 
 struct Pair {
     int count;

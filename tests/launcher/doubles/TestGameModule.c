@@ -12,6 +12,7 @@
                                                           (default: close it at once)
      registerClass=1                                      call the launcher's exported
                                                           MyRegisterClass in createGameModule
+     info=crash  run=crash                                an access violation in that call
    Every call is recorded in "module.log" beside the library. */
 
 #include <stdbool.h>
@@ -59,6 +60,13 @@ static bool settingIs(const char* key, const wchar_t* expected) {
     wchar_t value[TEXT_CAPACITY];
     setting(key, L"", value);
     return wcscmp(value, expected) == 0;
+}
+
+/* A write through a null pointer in this library's own code, as a faulty game makes. */
+static void crashWhen(const char* key) {
+    int* volatile nowhere = NULL;
+    if (settingIs(key, L"crash"))
+        *nowhere = 1;
 }
 
 /* ---- Calls into the launcher's objects, through their raw tables. ---- */
@@ -217,6 +225,7 @@ static void* SLOT_CALL moduleRun(void* self, const wchar_t* scriptName, void* ga
     nodeName(game, rootName);
     record(L"run script=%ls game=%ls confined=%d", scriptName, rootName,
            cursorConfinedTo(module->window) ? 1 : 0);
+    crashWhen("run");
     if (!settingIs("run", L"wait"))
         DestroyWindow(module->window);
     while (GetMessageW(&message, NULL, 0, 0) > 0) {
@@ -289,6 +298,7 @@ static void* SLOT_CALL factoryCreateApplicationInfo(void* self, const wchar_t* i
     Info* info;
     (void)self;
     record(L"createApplicationInfo %ls %d", infoPath, reserved);
+    crashWhen("info");
     if (settingIs("info", L"null"))
         return NULL;
     info = (Info*)malloc(sizeof(Info));
