@@ -13,16 +13,21 @@ namespace detail {
 
 namespace {
 
-// References being loaded on this thread right now. A resolver may be anyone's, so the depth
-// cannot travel through its calls; the loads nest on one thread, though.
+// References being loaded on this thread right now, and all loads made since the outermost
+// document began. A resolver may be anyone's, so neither count can travel through its calls;
+// the loads nest on one thread, though.
 thread_local int loadsInProgress = 0;
+thread_local int loadsOfDocument = 0;
 
-class CLoadDepth {
+class CLoad {
 public:
-    CLoadDepth() { ++loadsInProgress; }
-    ~CLoadDepth() { --loadsInProgress; }
-    CLoadDepth(const CLoadDepth&) = delete;
-    CLoadDepth& operator=(const CLoadDepth&) = delete;
+    CLoad() {
+        ++loadsInProgress;
+        ++loadsOfDocument;
+    }
+    ~CLoad() { --loadsInProgress; }
+    CLoad(const CLoad&) = delete;
+    CLoad& operator=(const CLoad&) = delete;
 };
 
 struct CReleaseData {
@@ -41,7 +46,10 @@ const std::wstring* firstAttribute(const xml::CXmlNodeElement& element, const wc
 
 CXmlReference::CXmlReference(CXmlParser* owner, IXmlResolver* resolver,
                              const wchar_t* documentName)
-    : owner_(owner), resolver_(resolver), documentName_(documentName) {}
+    : owner_(owner), resolver_(resolver), documentName_(documentName) {
+    if (loadsInProgress == 0)
+        loadsOfDocument = 0;
+}
 
 void CXmlReference::merge(CXmlParserNode& node, const xml::CXmlNodeElement& refer,
                           bool takeText) const {
@@ -53,12 +61,15 @@ void CXmlReference::merge(CXmlParserNode& node, const xml::CXmlNodeElement& refe
     if (loadsInProgress >= kMaxDepth)
         cannotResolve(refer, L", because references are nested deeper than " +
                                  std::to_wstring(kMaxDepth) + L" levels");
+    if (loadsOfDocument >= kMaxLoads)
+        cannotResolve(refer, L", because more than " + std::to_wstring(kMaxLoads) +
+                                 L" documents are referred to");
 
     std::wstring reason;
     CSafeStringW reasonOut(reason);
     std::unique_ptr<IXmlResolver::IXmlData, CReleaseData> data;
     {
-        CLoadDepth depth;
+        CLoad load;
         data.reset(resolver_->resolve(fileName->c_str(), nullptr, &reasonOut));
     }
     if (!data)

@@ -19,7 +19,11 @@ class CXmlReference {
 public:
     // Documents that refer to one another (or to themselves) stop at this many nested loads.
     static const int kMaxDepth = 32;
+    // Building one document makes at most this many loads in all, as references may also multiply.
+    // Far more than real configurations make, and few enough that a multiplying one fails at once.
+    static const int kMaxLoads = 256;
 
+    // Made outside any load, it belongs to an outermost document, whose loads count afresh.
     CXmlReference(CXmlParser* owner, IXmlResolver* resolver, const wchar_t* documentName);
 
     // Appends copies of the children of the referred node to `node`, and gives `node` that

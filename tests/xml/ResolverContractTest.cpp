@@ -1,6 +1,6 @@
 // The reference step against a resolver of another make, reached only through IXmlResolver:
-// every loaded document is given back, also when the reference fails, nested loads stop at
-// their limit, and a document that is not of this library is refused rather than misread.
+// every loaded document is given back, also when the reference fails, nested and multiplying
+// loads stop at their limits, and a document that is not of this library is refused rather than misread.
 #include "xml/IXmlResolver.h"  // first: a module author's header must stand alone
 
 #include <gtest/gtest.h>
@@ -96,6 +96,51 @@ TEST(ResolverContract, ADocumentReferringToItselfStopsAtTheLimit) {
     resolver.add(L"plain", "<p><q/></p>");
     EXPECT_EQ(childNames(CXmlParser("<r><refer filename='plain'/></r>", &resolver, nullptr).getRoot()),
               Names{L"q"});
+}
+
+// level0 .. level(levels - 1) each refer `fan` times to the next level; the last level is a leaf.
+void addMultiplyingChain(CMemoryResolver& resolver, int levels, int fan) {
+    for (int level = 0; level < levels; ++level) {
+        std::string text = "<m>";
+        for (int i = 0; i < fan; ++i)
+            text += "<refer filename='level" + std::to_string(level + 1) + "'/>";
+        resolver.add(L"level" + std::to_wstring(level), text + "</m>");
+    }
+    resolver.add(L"level" + std::to_wstring(levels), "<leaf><x/></leaf>");
+}
+
+const wchar_t kTooManyLoads[] = L", because more than 256 documents are referred to";
+
+TEST(ResolverContract, MultiplyingReferencesFailAtTheLoadLimit) {
+    // No deeper than 22 levels, but millions of loads if followed.
+    CMemoryResolver resolver;
+    addMultiplyingChain(resolver, 21, 2);
+    const std::wstring failure = failureOf("<r><refer filename='level0'/></r>", resolver);
+    EXPECT_EQ(failure.find(L"can't resolve reference in \"main.xml\" at row: 1, column: 4, reason:\n"), 0u);
+    const std::wstring limit(kTooManyLoads);
+    ASSERT_GE(failure.size(), limit.size());
+    EXPECT_EQ(failure.substr(failure.size() - limit.size()), limit);
+    EXPECT_EQ(resolver.requested, 256);
+    EXPECT_EQ(resolver.released, resolver.handedOut);
+}
+
+TEST(ResolverContract, EachOutermostDocumentHasTheWholeLoadLimit) {
+    CMemoryResolver multiplying;
+    addMultiplyingChain(multiplying, 21, 2);
+    CMemoryResolver wide;
+    addMultiplyingChain(wide, 1, 255);
+    const char oneReference[] = "<r><refer filename='level0'/></r>";
+
+    // Neither a failure at the limit nor a success leaves loads counted for the next document:
+    // 1 + 255 loads are exactly the limit.
+    EXPECT_NE(failureOf(oneReference, multiplying).find(kTooManyLoads), std::wstring::npos);
+    EXPECT_EQ(childNames(CXmlParser(oneReference, &wide, nullptr).getRoot()), Names(255, L"x"));
+    EXPECT_EQ(childNames(CXmlParser(oneReference, &wide, nullptr).getRoot()), Names(255, L"x"));
+
+    // The loads for the first reference of the outermost document count for its second one.
+    EXPECT_EQ(failureOf("<r><refer filename='level0'/><refer filename='level0'/></r>", wide),
+              std::wstring(L"can't resolve reference in \"main.xml\" at row: 1, column: 30") + kTooManyLoads);
+    EXPECT_EQ(wide.released, wide.handedOut);
 }
 
 // A reader of another make, with nothing this library could copy from.
