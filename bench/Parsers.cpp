@@ -5,13 +5,18 @@
 #include <pugixml.hpp>
 #include <tinyxml2.h>
 
+#include "xml/CXmlParser.h"
 #include "xml/XmlDocument.h"
 
 namespace {
 
-// Ours: the reader with the document tree.
+// Ours: the reader with the document tree, and the view built from that tree (no resolver).
 std::shared_ptr<void> parseWithOurTree(const std::string& bytes) {
     return std::make_shared<xml::CXmlDocument>(bytes.c_str());
+}
+
+std::shared_ptr<void> parseWithOurView(const std::string& bytes) {
+    return std::make_shared<CXmlParser>(bytes.c_str(), nullptr, L"bench.xml");
 }
 
 // Each peer builds its whole DOM from the same bytes, with its default options.
@@ -36,6 +41,7 @@ const char* const kBaselineParser = "tinyxml2";
 std::vector<Parser> allParsers() {
     return {
         {"ours-tree", parseWithOurTree},
+        {"ours-view", parseWithOurView},
         {"pugixml", parseWithPugixml},
         {"tinyxml2", parseWithTinyxml2},
     };
