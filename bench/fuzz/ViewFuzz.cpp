@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,9 @@ void walk(IXmlReaderNode* node) {
         queryValues(node, attribute.c_str(), index);
     }
 
+    // References can copy the same children many times over: each search is asked once per name,
+    // so that the walk stays linear in the children.
+    std::map<std::wstring, std::vector<int>> places;
     const int children = node->getChildCount();
     require(node->getChild(-1) == nullptr);
     for (int index = 0; index < children; ++index) {
@@ -74,14 +78,18 @@ void walk(IXmlReaderNode* node) {
         std::wstring childName;
         CSafeStringW childNameOut(childName);
         child->getName(&childNameOut);
-        const int first = node->findChildIndex(childName.c_str(), -1, true);
-        require(first >= 0 && first <= index);
-        require(node->findChildIndex(childName.c_str(), index, true) != index);
-        require(node->findChild(childName.c_str(), false) != nullptr);
-        require(node->countChildren(childName.c_str()) >= 1);
-        require(node->getChildText(childName.c_str()) != nullptr);
-        queryValues(node, childName.c_str(), -1);
+        places[childName].push_back(index);
         walk(child);
+    }
+    for (const auto& place : places) {
+        const wchar_t* childName = place.first.c_str();
+        const std::vector<int>& indexes = place.second;
+        require(node->findChildIndex(childName, -1, true) == indexes.front());
+        require(node->findChildIndex(childName, indexes.front(), true) == (indexes.size() > 1 ? indexes[1] : -1));
+        require(node->findChild(childName, false) != nullptr);
+        require(node->countChildren(childName) == static_cast<int>(indexes.size()));
+        require(node->getChildText(childName) == node->getChild(indexes.front())->getText());
+        queryValues(node, childName, -1);
     }
 }
 
