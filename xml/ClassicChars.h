@@ -10,11 +10,11 @@ inline bool isClassicSpace(wchar_t c) {
     return c == L' ' || (c >= L'\t' && c <= L'\r');
 }
 
-inline bool isAsciiDigit(wchar_t c) {
+constexpr bool isAsciiDigit(wchar_t c) {
     return c >= L'0' && c <= L'9';
 }
 
-inline bool isAsciiAlnum(wchar_t c) {
+constexpr bool isAsciiAlnum(wchar_t c) {
     return isAsciiDigit(c) || (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z');
 }
 

@@ -22,7 +22,62 @@ wchar_t widenLegacy(unsigned char byte) {
 
 bool isAsciiLetter(wchar_t c) { return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z'); }
 
-bool isNameChar(wchar_t c) { return isAsciiAlnum(c) || c == L'_' || c == L':'; }
+// Printable ASCII reads the same in both encodings and needs no decoding.
+constexpr bool isPlainByte(int b) { return b > ' ' && b < 0x7F; }
+
+constexpr bool isSpaceOrTab(int b) { return b == ' ' || b == '\t'; }
+
+constexpr bool isNameChar(wchar_t c) { return isAsciiAlnum(c) || c == L'_' || c == L':'; }
+
+// What a byte may be without decoding, one bit per use, so that the runs of plain text and
+// names are scanned with one table lookup per byte.
+enum : unsigned char {
+    kInContent = 1,        // character data up to '<'
+    kInQuoted = 2,         // an attribute value between double quotes
+    kInApostrophed = 4,    // an attribute value between apostrophes
+    kNameByte = 8,
+};
+
+struct ByteClassTable {
+    unsigned char bits[256] = {};
+    constexpr ByteClassTable() {
+        for (int b = 0; b < 0x80; ++b) {
+            if ((isPlainByte(b) && b != '&') || isSpaceOrTab(b))
+                bits[b] = kInContent | kInQuoted | kInApostrophed;
+            if (isNameChar(static_cast<wchar_t>(b)))
+                bits[b] |= kNameByte;
+        }
+        bits['<'] &= ~kInContent;
+        bits['"'] &= ~kInQuoted;
+        bits['\''] &= ~kInApostrophed;
+    }
+};
+constexpr ByteClassTable kByteClassTable;
+constexpr const unsigned char* kByteClass = kByteClassTable.bits;
+
+unsigned char textByteMask(wchar_t terminator) {
+    return terminator == L'<' ? kInContent : terminator == L'"' ? kInQuoted : kInApostrophed;
+}
+
+// Appends bytes known to be ASCII. Short runs (most names and values) go character by
+// character; longer ones through a small buffer, a few appends instead of one per character.
+template <class Iterator>
+void appendWidened(std::wstring& target, Iterator first, Iterator last) {
+    if (last - first <= 16) {
+        for (; first != last; ++first)
+            target.push_back(static_cast<unsigned char>(*first));
+        return;
+    }
+    wchar_t chunk[64];
+    while (first != last) {
+        const std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(last - first), 64);
+        for (std::size_t i = 0; i < count; ++i)
+            chunk[i] = static_cast<unsigned char>(first[i]);
+        target.append(chunk, count);
+        first += static_cast<std::ptrdiff_t>(count);
+    }
+}
+
 
 bool isKeywordByte(unsigned char b) { return isAsciiLetter(b) || b == '_' || b == ':'; }
 
@@ -138,10 +193,7 @@ public:
                 return false;
             }
             reader.markToken();
-            const Position before = reader.here();
-            wchar_t c = reader.getChar<Encoding>();
-            if (c != L'<') {
-                reader.pushBack(c, before);
+            if (!reader.atMarkup()) {
                 reader.readText<Encoding>(reader.tokenText_, L'<', false, true);
                 trimEnd(reader.tokenText_);
                 if (reader.tokenText_.empty())
@@ -149,8 +201,9 @@ public:
                 reader.tokenKind_ = TokenKind::Text;
                 return true;
             }
+            reader.getChar<Encoding>();
             const Position afterOpen = reader.here();
-            c = reader.getChar<Encoding>();
+            const wchar_t c = reader.getChar<Encoding>();
             if (c == L'/') {
                 reader.readName<Encoding>(reader.tokenText_);
                 reader.requireInput();
@@ -373,10 +426,7 @@ void CXmlReader<Iterator>::skipDeclarationSpace() {
         if (b == ' ' || b == '\t') {
             takeByte();
         } else if (b == '\r' || b == '\n') {
-            ++cursor_;
-            if (b == '\r' && cursor_ != end_ && *cursor_ == '\n')
-                ++cursor_;
-            newLine();
+            takeLineBreak();
         } else {
             return;
         }
@@ -443,10 +493,7 @@ inline wchar_t CXmlReader<Iterator>::getChar() {
         fail(kUnexpectedEnd);
     const char b = *cursor_;
     if (b == '\r' || b == '\n') {
-        ++cursor_;
-        if (b == '\r' && cursor_ != end_ && *cursor_ == '\n')
-            ++cursor_;
-        newLine();
+        takeLineBreak();
         return L'\n';
     }
     const wchar_t c = Encoding::decode(*this);
@@ -485,6 +532,21 @@ void CXmlReader<Iterator>::newLine() {
     column_ = 0;
 }
 
+// At a CR or LF byte: CR, CR LF and LF are one line break.
+template <class Iterator>
+void CXmlReader<Iterator>::takeLineBreak() {
+    if (*cursor_++ == '\r' && cursor_ != end_ && *cursor_ == '\n')
+        ++cursor_;
+    newLine();
+}
+
+// Whether a '<' comes next. Any other character is left where it is, which reads the same as
+// taking it and pushing it back.
+template <class Iterator>
+bool CXmlReader<Iterator>::atMarkup() const {
+    return pending_ != 0 ? pending_ == L'<' : *cursor_ == '<';
+}
+
 template <class Iterator>
 void CXmlReader<Iterator>::requireInput() {
     if (atEnd())
@@ -514,6 +576,8 @@ void CXmlReader<Iterator>::readName(std::wstring& target) {
     if (!isAsciiLetter(c))
         failAt(kUnexpectedCharacter, before);
     target += c;
+    if (takeNameRun(target))
+        return;
     while (!atEnd()) {
         before = here();
         c = getChar<Encoding>();
@@ -525,11 +589,47 @@ void CXmlReader<Iterator>::readName(std::wstring& target) {
     }
 }
 
+// Name characters are ASCII, so a run of them is taken straight from the bytes. True when the
+// name surely ends here: at the end of the input, or before printable ASCII, which is left
+// unread (the same as reading it and pushing it back). Only called with nothing pending.
+template <class Iterator>
+bool CXmlReader<Iterator>::takeNameRun(std::wstring& target) {
+    Iterator p = cursor_;
+    while (p != end_ && (kByteClass[static_cast<unsigned char>(*p)] & kNameByte) != 0)
+        ++p;
+    appendWidened(target, cursor_, p);
+    column_ += static_cast<std::uint32_t>(p - cursor_);
+    cursor_ = p;
+    return p == end_ || isPlainByte(*p);
+}
+
 // Skips spaces, tabs and line breaks; true when a line break was among them.
 template <class Iterator>
 template <class Encoding>
 bool CXmlReader<Iterator>::skipMarkupSpace() {
     bool lineBreak = false;
+    if (pending_ == 0) {
+        // Straight from the bytes while they are plain; printable ASCII after the space is
+        // left unread rather than read and pushed back.
+        if (cursor_ == end_)
+            fail(kUnexpectedEnd);
+        while (cursor_ != end_) {
+            const char b = *cursor_;
+            if (isSpaceOrTab(b)) {
+                ++cursor_;
+                ++column_;
+            } else if (b == '\n' || b == '\r') {
+                takeLineBreak();
+                lineBreak = true;
+            } else if (isPlainByte(b)) {
+                return lineBreak;
+            } else {
+                break;
+            }
+        }
+        if (cursor_ == end_)
+            return lineBreak;
+    }
     for (;;) {
         const Position before = here();
         const wchar_t c = getChar<Encoding>();
@@ -552,8 +652,13 @@ void CXmlReader<Iterator>::readText(std::wstring& target, wchar_t terminator, bo
                                     bool atLineStart) {
     target.clear();
     for (;;) {
-        if (takePlainRun(target, terminator)) {
-            atLineStart = false;
+        if (takeTextRun(target, terminator, atLineStart)) {
+            // The usual end of a value, taken here rather than read and pushed back.
+            if (cursor_ != end_ && *cursor_ == terminator) {
+                if (consumeTerminator)
+                    takeByte();
+                return;
+            }
         } else {
             const Position before = here();
             const wchar_t c = getChar<Encoding>();
@@ -586,28 +691,37 @@ void CXmlReader<Iterator>::readText(std::wstring& target, wchar_t terminator, bo
     }
 }
 
-// Printable ASCII other than `&` and the terminator reads the same in both encodings and only
-// ever gets appended, so a run of it is taken in one step. False when there is none here.
+// Printable ASCII, spaces, tabs and line breaks read the same in both encodings, so a run of
+// them is folded straight from the bytes, a line at a time. It stops at anything else: a
+// reference, the terminator, or a byte that needs decoding. False when it took nothing (also
+// when a character is pending).
 template <class Iterator>
-bool CXmlReader<Iterator>::takePlainRun(std::wstring& target, wchar_t terminator) {
+bool CXmlReader<Iterator>::takeTextRun(std::wstring& target, wchar_t terminator, bool& atLineStart) {
     if (pending_ != 0)
         return false;
+    const unsigned char allowed = textByteMask(terminator);
     const Iterator start = cursor_;
-    while (cursor_ != end_) {
-        const char b = *cursor_;
-        if (b <= ' ' || b >= 0x7F || b == '&' || b == terminator)
-            break;
-        ++cursor_;
+    for (;;) {
+        Iterator p = cursor_;
+        if (atLineStart) {
+            while (p != end_ && isSpaceOrTab(*p))
+                ++p;
+        }
+        const Iterator kept = p;
+        while (p != end_ && (kByteClass[static_cast<unsigned char>(*p)] & allowed) != 0)
+            ++p;
+        if (p != kept) {
+            appendWidened(target, kept, p);
+            atLineStart = false;
+        }
+        column_ += static_cast<std::uint32_t>(p - cursor_);
+        cursor_ = p;
+        if (p == end_ || (*p != '\n' && *p != '\r'))
+            return cursor_ != start;
+        takeLineBreak();
+        trimEnd(target);
+        atLineStart = true;
     }
-    if (cursor_ == start)
-        return false;
-    // Widened in place: append() over narrow iterators would build a temporary string first.
-    const std::size_t count = static_cast<std::size_t>(cursor_ - start);
-    const std::size_t oldSize = target.size();
-    target.resize(oldSize + count);
-    std::copy(start, cursor_, target.begin() + static_cast<std::ptrdiff_t>(oldSize));
-    column_ += static_cast<std::uint32_t>(count);
-    return true;
 }
 
 template <class Iterator>

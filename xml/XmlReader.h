@@ -74,11 +74,12 @@ private:
     void expectChar(wchar_t expected, const wchar_t* message);
     template <class Encoding>
     void readName(std::wstring& target);
+    bool takeNameRun(std::wstring& target);
     template <class Encoding>
     bool skipMarkupSpace();
     template <class Encoding>
     void readText(std::wstring& target, wchar_t terminator, bool consumeTerminator, bool atLineStart);
-    bool takePlainRun(std::wstring& target, wchar_t terminator);
+    bool takeTextRun(std::wstring& target, wchar_t terminator, bool& atLineStart);
     template <class Encoding>
     wchar_t readReference(Position ampersand);
     template <class Encoding>
@@ -93,7 +94,9 @@ private:
     Position here() const { return {row_, column_}; }
     void pushBack(wchar_t c, Position before);
     void newLine();
+    void takeLineBreak();
     bool atEnd() const { return pending_ == 0 && cursor_ == end_; }
+    bool atMarkup() const;
     void requireInput();
     void markToken();
     void setState(const CState* state);
