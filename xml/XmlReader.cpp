@@ -504,6 +504,9 @@ inline wchar_t CXmlReader<Iterator>::getChar() {
 template <class Iterator>
 template <class Encoding>
 wchar_t CXmlReader<Iterator>::peekChar() {
+    // Printable ASCII can be looked at where it stands.
+    if (pending_ == 0 && cursor_ != end_ && isPlainByte(*cursor_))
+        return static_cast<wchar_t>(*cursor_);
     const Position before = here();
     const wchar_t c = getChar<Encoding>();
     pushBack(c, before);
@@ -797,15 +800,31 @@ template <class Encoding>
 void CXmlReader<Iterator>::readAttribute(std::wstring& name, std::wstring& value) {
     readName<Encoding>(name);
     requireInput();
-    skipMarkupSpace<Encoding>();
-    expectChar<Encoding>(L'=', L"expected '=' but found '");
-    requireInput();
-    skipMarkupSpace<Encoding>();
-    const wchar_t quote = getChar<Encoding>();
-    if (quote != L'"' && quote != L'\'')
-        failFound(L"expected '\"' or ''' but found '", std::wstring_view(&quote, 1), here());
-    requireInput();
+    wchar_t quote = takeTightEqualsAndQuote();
+    if (quote == 0) {
+        skipMarkupSpace<Encoding>();
+        expectChar<Encoding>(L'=', L"expected '=' but found '");
+        requireInput();
+        skipMarkupSpace<Encoding>();
+        quote = getChar<Encoding>();
+        if (quote != L'"' && quote != L'\'')
+            failFound(L"expected '\"' or ''' but found '", std::wstring_view(&quote, 1), here());
+        requireInput();
+    }
     readText<Encoding>(value, quote, true, false);
+}
+
+// The usual `="` or `='` right after an attribute name, with more input after it, taken in one
+// step: returns the quote, or 0 (nothing taken) for anything else.
+template <class Iterator>
+wchar_t CXmlReader<Iterator>::takeTightEqualsAndQuote() {
+    if (pending_ != 0 || end_ - cursor_ < 3 || cursor_[0] != '=' ||
+        (cursor_[1] != '"' && cursor_[1] != '\''))
+        return 0;
+    const wchar_t quote = static_cast<wchar_t>(cursor_[1]);
+    cursor_ += 2;
+    column_ += 2;
+    return quote;
 }
 
 // After "<!": "--", then the body up to the first "-->" met by a scan that takes dashes in

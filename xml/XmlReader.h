@@ -88,6 +88,7 @@ private:
     void expectReferenceRest(const wchar_t* rest, Position ampersand);
     template <class Encoding>
     void readAttribute(std::wstring& name, std::wstring& value);
+    wchar_t takeTightEqualsAndQuote();
     template <class Encoding>
     void readComment();
 
