@@ -63,7 +63,7 @@ unsigned char textByteMask(wchar_t terminator) {
 // character; longer ones through a small buffer, a few appends instead of one per character.
 template <class Iterator>
 void appendWidened(std::wstring& target, Iterator first, Iterator last) {
-    if (last - first <= 16) {
+    if (last - first <= 8) {
         for (; first != last; ++first)
             target.push_back(static_cast<unsigned char>(*first));
         return;
