@@ -5,7 +5,7 @@
 #include "xml/XmlDocument.h"
 
 CXmlParser::CXmlParser(const char* text, IXmlResolver* resolver, const wchar_t* documentName) {
-    const xml::CXmlDocument document(text);
+    xml::CXmlDocument document(text);
     if (!document.root)
         throw InitError(std::wstring(L"malformed Xml document"));
     root_ = detail::CXmlParserNodeBuilder(this, resolver, documentName).build(*document.root);

@@ -1,6 +1,7 @@
 #include "CXmlParserNodeBuilder.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "xml/XmlNodeElement.h"
 #include "xml/XmlNodeText.h"
@@ -11,8 +12,7 @@ CXmlParserNodeBuilder::CXmlParserNodeBuilder(CXmlParser* owner, IXmlResolver* re
                                              const wchar_t* documentName)
     : owner_(owner), reference_(owner, resolver, documentName) {}
 
-std::unique_ptr<CXmlParserNode> CXmlParserNodeBuilder::build(
-    const xml::CXmlNodeElement& element) const {
+std::unique_ptr<CXmlParserNode> CXmlParserNodeBuilder::build(xml::CXmlNodeElement& element) const {
     // Only a text that comes first is the element's text; later texts are not used.
     const xml::CXmlNodeText* ownText =
         element.children.empty() ? nullptr : element.children.front().asText();
@@ -21,7 +21,7 @@ std::unique_ptr<CXmlParserNode> CXmlParserNodeBuilder::build(
         ownText != nullptr ? CSharedText(ownText->text) : CSharedText()));
 
     for (std::size_t i = ownText != nullptr ? 1 : 0; i < element.children.size(); ++i) {
-        const xml::CXmlNodeElement* child = element.children[i].asElement();
+        xml::CXmlNodeElement* child = element.children[i].asElement();
         if (child == nullptr)
             continue;
         if (child->name == L"refer")
@@ -33,8 +33,8 @@ std::unique_ptr<CXmlParserNode> CXmlParserNodeBuilder::build(
     const std::uint32_t count = static_cast<std::uint32_t>(element.attributes.size());
     std::unique_ptr<CXmlParserNode::Attribute[]> attributes(new CXmlParserNode::Attribute[count]);
     for (std::uint32_t i = 0; i < count; ++i)
-        attributes[i] = CXmlParserNode::Attribute(element.attributes[i].name,
-                                                  element.attributes[i].value);
+        attributes[i] = CXmlParserNode::Attribute(std::move(element.attributes[i].name),
+                                                  std::move(element.attributes[i].value));
     node->setAttributes(std::move(attributes), count);
     return node;
 }

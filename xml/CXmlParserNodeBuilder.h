@@ -20,9 +20,10 @@ class CXmlParserNodeBuilder {
 public:
     CXmlParserNodeBuilder(CXmlParser* owner, IXmlResolver* resolver, const wchar_t* documentName);
 
-    // The node for `element` and everything below it. When this throws, every node it made so
-    // far is gone.
-    std::unique_ptr<CXmlParserNode> build(const xml::CXmlNodeElement& element) const;
+    // The node for `element` and everything below it. The attribute strings of the elements
+    // move into the nodes, so pass a tree that is thrown away afterwards. When this throws,
+    // every node it made so far is gone.
+    std::unique_ptr<CXmlParserNode> build(xml::CXmlNodeElement& element) const;
 
 private:
     CXmlParser* owner_;
