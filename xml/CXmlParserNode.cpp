@@ -1,5 +1,6 @@
 #include "CXmlParserNode.h"
 
+#include <utility>
 
 #include "foundation/TypeIds.h"
 #include "xml/NameMatch.h"
@@ -21,18 +22,24 @@ bool assignAscii(const Text& text, ISafeString* out) {
 
 }  // namespace
 
-CXmlParserNode::CXmlParserNode(CXmlParser* owner, const CSharedText& name, const CSharedText& text)
-    : owner_(owner), name_(name), text_(text), attributeCount_(0) {}
+CXmlParserNode::CXmlParserNode(CXmlParser* owner, CSharedText name, CSharedText text)
+    : owner_(owner), name_(std::move(name)), text_(std::move(text)), attributeCount_(0) {}
 
 CXmlParserNode::CXmlParserNode(const CXmlParserNode& source, CXmlParser* owner)
     : owner_(owner), name_(source.name_), text_(source.text_), attributeCount_(0) {
     children_.reserve(source.children_.size());
     for (const CXmlParserNode& child : source.children_)
         appendChild(std::unique_ptr<CXmlParserNode>(new CXmlParserNode(child, owner)));
+    if (source.attributeCount_ == 0)
+        return;
     std::unique_ptr<Attribute[]> attributes(new Attribute[source.attributeCount_]);
     for (std::uint32_t i = 0; i < source.attributeCount_; ++i)
         attributes[i] = source.attributes_[i];
     setAttributes(std::move(attributes), source.attributeCount_);
+}
+
+void CXmlParserNode::reserveChildren(std::size_t count) {
+    children_.reserve(count);
 }
 
 void CXmlParserNode::appendChild(std::unique_ptr<CXmlParserNode> child) {

@@ -24,13 +24,14 @@ class CXmlParserNode final : public Implements<CXmlParserNode, IXmlReaderNode> {
 public:
     typedef std::pair<std::wstring, std::wstring> Attribute;
 
-    CXmlParserNode(CXmlParser* owner, const CSharedText& name, const CSharedText& text);
+    CXmlParserNode(CXmlParser* owner, CSharedText name, CSharedText text);
     // A deep copy for `owner`: name and text records shared, children and attributes copied.
     CXmlParserNode(const CXmlParserNode& source, CXmlParser* owner);
     CXmlParserNode(const CXmlParserNode&) = delete;
     CXmlParserNode& operator=(const CXmlParserNode&) = delete;
 
     // Building.
+    void reserveChildren(std::size_t count);
     void appendChild(std::unique_ptr<CXmlParserNode> child);
     void setText(const CSharedText& text);
     void setAttributes(std::unique_ptr<Attribute[]> attributes, std::uint32_t count);

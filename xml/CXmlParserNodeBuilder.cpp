@@ -20,7 +20,10 @@ std::unique_ptr<CXmlParserNode> CXmlParserNodeBuilder::build(xml::CXmlNodeElemen
         owner_, CSharedText(element.name),
         ownText != nullptr ? CSharedText(ownText->text) : CSharedText()));
 
-    for (std::size_t i = ownText != nullptr ? 1 : 0; i < element.children.size(); ++i) {
+    const std::size_t first = ownText != nullptr ? 1 : 0;
+    // At most one node per remaining child; only references can add more.
+    node->reserveChildren(element.children.size() - first);
+    for (std::size_t i = first; i < element.children.size(); ++i) {
         xml::CXmlNodeElement* child = element.children[i].asElement();
         if (child == nullptr)
             continue;
@@ -31,6 +34,8 @@ std::unique_ptr<CXmlParserNode> CXmlParserNodeBuilder::build(xml::CXmlNodeElemen
     }
 
     const std::uint32_t count = static_cast<std::uint32_t>(element.attributes.size());
+    if (count == 0)
+        return node;
     std::unique_ptr<CXmlParserNode::Attribute[]> attributes(new CXmlParserNode::Attribute[count]);
     for (std::uint32_t i = 0; i < count; ++i)
         attributes[i] = CXmlParserNode::Attribute(std::move(element.attributes[i].name),

@@ -45,6 +45,10 @@ CSharedText::CSharedText(const CSharedText& other) : record_(other.record_) {
     retain();
 }
 
+CSharedText::CSharedText(CSharedText&& other) noexcept : record_(other.record_) {
+    other.record_ = &emptyRecord.record;
+}
+
 CSharedText& CSharedText::operator=(const CSharedText& other) {
     // Copy first, so that assigning a text to itself cannot free its record.
     CSharedText copy(other);

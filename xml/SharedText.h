@@ -16,6 +16,8 @@ public:
     // A new record holding `text`.
     explicit CSharedText(const std::wstring& text);
     CSharedText(const CSharedText& other);
+    // Hands the record over without counting; `other` is left holding the empty text.
+    CSharedText(CSharedText&& other) noexcept;
     CSharedText& operator=(const CSharedText& other);
     ~CSharedText();
 

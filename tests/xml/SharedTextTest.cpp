@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "xml/SharedText.h"
 
 namespace {
@@ -24,6 +26,22 @@ TEST(SharedText, CopiesShareOneRecordUntilTheLastHolderGoes) {
     EXPECT_EQ(original.useCount(), 1u);
     EXPECT_STREQ(original.chars(), L"Width");
     EXPECT_EQ(original.length(), 5u);
+}
+
+TEST(SharedText, MovingHandsTheRecordOverWithoutCounting) {
+    CSharedText original(L"Width");
+    const wchar_t* chars = original.chars();
+    {
+        const CSharedText moved(std::move(original));
+        EXPECT_EQ(moved.chars(), chars);
+        EXPECT_EQ(moved.useCount(), 1u);
+        EXPECT_STREQ(original.chars(), L"");
+        EXPECT_EQ(original.length(), 0u);
+        const CSharedText copy(moved);
+        EXPECT_EQ(moved.useCount(), 2u);
+    }
+    // The emptied text can still be used and destroyed like any empty text.
+    EXPECT_EQ(original.chars(), CSharedText().chars());
 }
 
 TEST(SharedText, EveryEmptyTextIsTheOneStaticRecord) {
