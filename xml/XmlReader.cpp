@@ -42,14 +42,17 @@ struct ByteClassTable {
     unsigned char bits[256] = {};
     constexpr ByteClassTable() {
         for (int b = 0; b < 0x80; ++b) {
-            if ((isPlainByte(b) && b != '&') || isSpaceOrTab(b))
-                bits[b] = kInContent | kInQuoted | kInApostrophed;
+            if ((isPlainByte(b) && b != '&') || isSpaceOrTab(b)) {
+                if (b != '<')
+                    bits[b] |= kInContent;
+                if (b != '"')
+                    bits[b] |= kInQuoted;
+                if (b != '\'')
+                    bits[b] |= kInApostrophed;
+            }
             if (isNameChar(static_cast<wchar_t>(b)))
                 bits[b] |= kNameByte;
         }
-        bits['<'] &= ~kInContent;
-        bits['"'] &= ~kInQuoted;
-        bits['\''] &= ~kInApostrophed;
     }
 };
 constexpr ByteClassTable kByteClassTable;
