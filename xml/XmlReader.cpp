@@ -220,10 +220,7 @@ public:
                 return true;
             }
             reader.pushBack(c, afterOpen);
-            reader.readName<Encoding>(reader.tokenText_);
-            reader.requireInput();
-            reader.tokenKind_ = TokenKind::ElementStart;
-            reader.setState(&CStateElement<Encoding>::instance);
+            reader.readElementStart<Encoding>();
             return true;
         }
     }
@@ -287,10 +284,7 @@ public:
 
     // The root's `<` was consumed by the prolog; its token position stays at the start.
     bool next(CXmlReader& reader) const override {
-        reader.readName<Encoding>(reader.tokenText_);
-        reader.requireInput();
-        reader.tokenKind_ = TokenKind::ElementStart;
-        reader.setState(&CStateElement<Encoding>::instance);
+        reader.readElementStart<Encoding>();
         return true;
     }
 
@@ -607,6 +601,16 @@ bool CXmlReader<Iterator>::takeNameRun(std::wstring& target) {
     column_ += static_cast<std::uint32_t>(p - cursor_);
     cursor_ = p;
     return p == end_ || isPlainByte(*p);
+}
+
+// The name of a start tag makes an ElementStart token; the tag's attributes follow.
+template <class Iterator>
+template <class Encoding>
+void CXmlReader<Iterator>::readElementStart() {
+    readName<Encoding>(tokenText_);
+    requireInput();
+    tokenKind_ = TokenKind::ElementStart;
+    setState(&CStateElement<Encoding>::instance);
 }
 
 // Skips spaces, tabs and line breaks; true when a line break was among them.

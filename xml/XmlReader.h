@@ -76,6 +76,8 @@ private:
     void readName(std::wstring& target);
     bool takeNameRun(std::wstring& target);
     template <class Encoding>
+    void readElementStart();
+    template <class Encoding>
     bool skipMarkupSpace();
     template <class Encoding>
     void readText(std::wstring& target, wchar_t terminator, bool consumeTerminator, bool atLineStart);
