@@ -1,12 +1,20 @@
 #include "CXmlParserNodeBuilder.h"
 
 #include <cstdint>
+#include <string_view>
 #include <utility>
 
 #include "xml/XmlNodeElement.h"
 #include "xml/XmlNodeText.h"
 
 namespace detail {
+
+namespace {
+
+// A view, so that most names are told apart by their length alone.
+constexpr std::wstring_view kReferName = L"refer";
+
+}  // namespace
 
 CXmlParserNodeBuilder::CXmlParserNodeBuilder(CXmlParser* owner, IXmlResolver* resolver,
                                              const wchar_t* documentName)
@@ -27,7 +35,7 @@ std::unique_ptr<CXmlParserNode> CXmlParserNodeBuilder::build(xml::CXmlNodeElemen
         xml::CXmlNodeElement* child = element.children[i].asElement();
         if (child == nullptr)
             continue;
-        if (child->name == L"refer")
+        if (child->name == kReferName)
             reference_.merge(*node, *child, ownText == nullptr);
         else
             node->appendChild(build(*child));
@@ -37,9 +45,10 @@ std::unique_ptr<CXmlParserNode> CXmlParserNodeBuilder::build(xml::CXmlNodeElemen
     if (count == 0)
         return node;
     std::unique_ptr<CXmlParserNode::Attribute[]> attributes(new CXmlParserNode::Attribute[count]);
-    for (std::uint32_t i = 0; i < count; ++i)
-        attributes[i] = CXmlParserNode::Attribute(std::move(element.attributes[i].name),
-                                                  std::move(element.attributes[i].value));
+    for (std::uint32_t i = 0; i < count; ++i) {
+        attributes[i].first = std::move(element.attributes[i].name);
+        attributes[i].second = std::move(element.attributes[i].value);
+    }
     node->setAttributes(std::move(attributes), count);
     return node;
 }
