@@ -25,6 +25,18 @@ std::string parseErrorOf(const std::string& bytes) {
     return "no error";
 }
 
+// The subtree as "name(child child ...)" with texts as they are; checks every parent on the way.
+std::wstring outline(const CXmlNodeElement& element) {
+    std::wstring text = element.name + L"(";
+    for (const xml::CXmlNode& child : element.children) {
+        EXPECT_EQ(child.parent, &element) << "a child of " << std::string(element.name.begin(), element.name.end());
+        if (&child != &element.children.front())
+            text += L' ';
+        text += child.isElement() ? outline(*child.asElement()) : child.asText()->text;
+    }
+    return text + L")";
+}
+
 std::string nested(int depth) {
     std::string text;
     for (int level = 0; level < depth; ++level)
@@ -99,6 +111,12 @@ TEST(XmlDocument, BuildsElementsAttributesAndTextsWithPositions) {
     for (const xml::CXmlNode& node : root.children)
         EXPECT_EQ(node.parent, &root);
     EXPECT_FALSE(document.isUtf8);
+}
+
+TEST(XmlDocument, NestedChildrenStayWithTheirOwnParents) {
+    const CXmlDocument document("<r>1<a>2<b>3<c/>4</b><d/>5</a>6<e><f>7</f></e><g/></r>");
+    ASSERT_TRUE(document.root);
+    EXPECT_EQ(outline(*document.root), L"r(1 a(2 b(3 c() 4) d() 5) 6 e(f(7)) g())");
 }
 
 TEST(XmlDocument, EmptyElementTagAndEndTagGiveTheSameElement) {
