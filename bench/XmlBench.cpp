@@ -102,11 +102,14 @@ int main(int argc, char** argv) {
         for (const Parser& parser : parsers)
             parser.parse(input.bytes);  // every parser must accept every input before timing
 
-    // Medians need repetitions; the command line can still ask for others.
+    // Medians need repetitions. They run in random order across parsers, so that a change in
+    // the machine's load falls on every parser alike and the ratios hold still. The command
+    // line can still ask for other settings.
     std::vector<char*> arguments(argv, argv + argc);
-    std::string repetitions = "--benchmark_repetitions=5";
+    std::string repetitions = "--benchmark_repetitions=9";
+    std::string interleaving = "--benchmark_enable_random_interleaving=true";
     std::string aggregatesOnly = "--benchmark_report_aggregates_only=true";
-    arguments.insert(arguments.begin() + 1, {repetitions.data(), aggregatesOnly.data()});
+    arguments.insert(arguments.begin() + 1, {repetitions.data(), interleaving.data(), aggregatesOnly.data()});
     int count = static_cast<int>(arguments.size());
     benchmark::Initialize(&count, arguments.data());
     if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
