@@ -81,7 +81,6 @@ void appendWidened(std::wstring& target, Iterator first, Iterator last) {
     }
 }
 
-
 bool isKeywordByte(unsigned char b) { return isAsciiLetter(b) || b == '_' || b == ':'; }
 
 bool isVersionByte(unsigned char b) { return isNameChar(b) || b == '.'; }
@@ -466,6 +465,13 @@ void CXmlReader<Iterator>::takeByte() {
     ++column_;
 }
 
+// Bytes without line breaks that read the same in both encodings: one column each.
+template <class Iterator>
+void CXmlReader<Iterator>::takePlainBytesTo(Iterator p) {
+    column_ += static_cast<std::uint32_t>(p - cursor_);
+    cursor_ = p;
+}
+
 template <class Iterator>
 void CXmlReader<Iterator>::requireByte() {
     if (cursor_ == end_)
@@ -598,8 +604,7 @@ bool CXmlReader<Iterator>::takeNameRun(std::wstring& target) {
     while (p != end_ && (kByteClass[static_cast<unsigned char>(*p)] & kNameByte) != 0)
         ++p;
     appendWidened(target, cursor_, p);
-    column_ += static_cast<std::uint32_t>(p - cursor_);
-    cursor_ = p;
+    takePlainBytesTo(p);
     return p == end_ || isPlainByte(*p);
 }
 
@@ -626,8 +631,7 @@ bool CXmlReader<Iterator>::skipMarkupSpace() {
         while (cursor_ != end_) {
             const char b = *cursor_;
             if (isSpaceOrTab(b)) {
-                ++cursor_;
-                ++column_;
+                takeByte();
             } else if (b == '\n' || b == '\r') {
                 takeLineBreak();
                 lineBreak = true;
@@ -724,8 +728,7 @@ bool CXmlReader<Iterator>::takeTextRun(std::wstring& target, wchar_t terminator,
             appendWidened(target, kept, p);
             atLineStart = false;
         }
-        column_ += static_cast<std::uint32_t>(p - cursor_);
-        cursor_ = p;
+        takePlainBytesTo(p);
         if (p == end_ || (*p != '\n' && *p != '\r'))
             return cursor_ != start;
         takeLineBreak();
@@ -829,8 +832,7 @@ wchar_t CXmlReader<Iterator>::takeTightEqualsAndQuote() {
         (cursor_[1] != '"' && cursor_[1] != '\''))
         return 0;
     const wchar_t quote = static_cast<wchar_t>(cursor_[1]);
-    cursor_ += 2;
-    column_ += 2;
+    takePlainBytesTo(cursor_ + 2);
     return quote;
 }
 

@@ -63,6 +63,7 @@ private:
     void expectKeyword(const wchar_t* keyword, const wchar_t* message);
     void expectByte(char expected, const wchar_t* message);
     void takeByte();
+    void takePlainBytesTo(Iterator p);
     void requireByte();
 
     // Character level, shared by both encodings apart from the decoding of one character.
