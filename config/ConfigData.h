@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <windows.h>
+
+#include "config/DisplayModes.h"
+#include "config/IRendererDesc.h"
+#include "config/RendererSettings.h"
+#include "xml/XmlDocument.h"
+
+// The settings utility's model: the renderer settings of "rcfg.xml" and the sound setting of
+// "scfg.xml", the documents they came from (saving keeps whatever else the files hold), and
+// the renderer library's description of the video adapter, kept for the whole run.
+class CConfigData : public RendererSettings {
+public:
+    // A start-up failure; the text is shown to the user.
+    class InitError : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
+    // Loads everything: game module (for the shared folder), renderer library, both settings
+    // files; chooses settings automatically when there is no usable "rcfg.xml". Throws InitError.
+    CConfigData();
+    ~CConfigData();
+    CConfigData(const CConfigData&) = delete;
+    CConfigData& operator=(const CConfigData&) = delete;
+
+    // Writes both files back, each even when the other fails. Never throws, reports nothing.
+    void save();
+
+    void setDefaults();
+    // Chooses the renderer settings from "profiles.xml"; false when none fitted and the
+    // lowest settings with simple HDR were taken.
+    bool autoDetect();
+
+    void fillResolutions(Resolutions& out);
+    void fillRefreshRates(DWORD width, DWORD height, std::vector<DWORD>& out);
+    void pickHighestRefreshRate();
+
+    renderer::IRendererDesc& adapter() { return *rendererDesc; }
+
+    bool highSoundQuality = true;  // sound rate 44, else 22
+    std::wstring rendererConfigPath;
+    std::wstring soundConfigPath;
+    std::wstring profilesPath;
+    std::unique_ptr<xml::CXmlDocument> rendererDocument;
+    std::unique_ptr<xml::CXmlDocument> soundDocument;
+    HMODULE rendererLibrary = nullptr;
+    renderer::IRendererDesc* rendererDesc = nullptr;
+};
