@@ -19,7 +19,9 @@ void writeFile(const std::wstring& path, const std::string& text) {
         throw std::runtime_error("cannot write " + toUtf8(path));
 }
 
-std::vector<std::wstring> readLines(const std::wstring& path) {
+}  // namespace
+
+std::vector<std::wstring> recordLines(const std::wstring& path) {
     std::ifstream file(fs::path(path), std::ios::binary);
     std::vector<std::wstring> lines;
     std::string line;
@@ -27,8 +29,6 @@ std::vector<std::wstring> readLines(const std::wstring& path) {
         lines.push_back(fromUtf8(line.c_str()));
     return lines;
 }
-
-}  // namespace
 
 GameFolder::GameFolder(const std::wstring& name)
     : product_(name), testPrograms_(getModuleFolder()) {
@@ -55,6 +55,15 @@ void GameFolder::removeData(const wchar_t* file) const {
     fs::remove(fs::path(dataFolder_ + L"\\" + file));
 }
 
+std::optional<std::string> GameFolder::readData(const wchar_t* file) const {
+    std::ifstream stream(fs::path(dataFolder_ + L"\\" + file), std::ios::binary);
+    if (!stream)
+        return std::nullopt;
+    std::ostringstream bytes;
+    bytes << stream.rdbuf();
+    return bytes.str();
+}
+
 void GameFolder::writeProgramFile(const wchar_t* file, const std::string& text) const {
     writeFile(programFolder_ + L"\\" + file, text);
 }
@@ -66,10 +75,14 @@ void GameFolder::configureModule(const std::string& lines) const {
 }
 
 void GameFolder::useLibraryAsGameModule(const wchar_t* library) const {
+    copyTestProgram(library, L"GameModule.dll");
+}
+
+void GameFolder::copyTestProgram(const wchar_t* source, const wchar_t* target) const {
+    const fs::path copy(programFolder_ + L"\\" + target);
     // Removed first: overwriting copies fail on this platform's file system library.
-    removeGameModule();
-    fs::copy_file(fs::path(testPrograms_ + L"\\" + library),
-                  fs::path(programFolder_ + L"\\GameModule.dll"));
+    fs::remove(copy);
+    fs::copy_file(fs::path(testPrograms_ + L"\\" + source), copy);
 }
 
 void GameFolder::useGarbageAsGameModule() const {
@@ -81,9 +94,22 @@ void GameFolder::removeGameModule() const {
 }
 
 void GameFolder::addStandInConfig(const std::string& lines) const {
-    fs::copy_file(fs::path(testPrograms_ + L"\\StandInConfig.exe"),
-                  fs::path(programFolder_ + L"\\config.exe"));
+    copyTestProgram(L"StandInConfig.exe", L"config.exe");
     writeProgramFile(L"standin.ini", lines + "\n");
+}
+
+void GameFolder::addConfigUtility(const std::string& rendererLines) const {
+    copyTestProgram(L"config.exe", L"config.exe");
+    copyTestProgram(L"TestRenderer.dll", L"RendererD3D.dll");
+    configureRenderer(rendererLines);
+}
+
+void GameFolder::configureRenderer(const std::string& lines) const {
+    writeProgramFile(L"testrenderer.ini", lines + "\n");
+}
+
+void GameFolder::removeRenderer() const {
+    fs::remove(fs::path(programFolder_ + L"\\RendererD3D.dll"));
 }
 
 void GameFolder::setFirstRun(DWORD value) const {
@@ -100,12 +126,25 @@ void GameFolder::removeRegistryKey() const {
     RegDeleteTreeW(HKEY_LOCAL_MACHINE, registryKey().c_str());
 }
 
+std::optional<DWORD> GameFolder::firstRun() const {
+    DWORD value = 0;
+    DWORD size = sizeof(value);
+    if (RegGetValueW(HKEY_LOCAL_MACHINE, registryKey().c_str(), L"FirstRun", RRF_RT_REG_DWORD,
+                     nullptr, &value, &size) != ERROR_SUCCESS)
+        return std::nullopt;
+    return value;
+}
+
 std::vector<std::wstring> GameFolder::moduleRecord() const {
-    return readLines(programFolder_ + L"\\module.log");
+    return recordLines(programFolder_ + L"\\module.log");
 }
 
 std::vector<std::wstring> GameFolder::configRecord() const {
-    return readLines(programFolder_ + L"\\config.log");
+    return recordLines(programFolder_ + L"\\config.log");
+}
+
+std::vector<std::wstring> GameFolder::rendererRecord() const {
+    return recordLines(programFolder_ + L"\\renderer.log");
 }
 
 std::vector<std::wstring> linesStartingWith(const std::vector<std::wstring>& record,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ public:
     std::wstring programFolder() const { return programFolder_; }
     std::wstring dataFolder() const { return dataFolder_; }
     std::wstring gameExe() const { return programFolder_ + L"\\Game.exe"; }
+    std::wstring configExe() const { return programFolder_ + L"\\config.exe"; }
     std::wstring company() const { return L"E2E Company"; }
     std::wstring product() const { return product_; }
     std::wstring title() const { return L"E2E Title " + product_; }
@@ -26,6 +28,8 @@ public:
     // data\<file> with `text` (UTF-8).
     void writeData(const wchar_t* file, const std::string& text) const;
     void removeData(const wchar_t* file) const;
+    // The exact bytes of data\<file>; nothing when there is no such file.
+    std::optional<std::string> readData(const wchar_t* file) const;
     // Further "key=value" lines for the test game module (see TestGameModule.c).
     void configureModule(const std::string& lines) const;
     // GameModule.dll becomes a copy of `library` from the test programs' folder, or garbage
@@ -35,16 +39,26 @@ public:
     void removeGameModule() const;
     // Puts the stand-in settings utility in as config.exe, set up with "key=value" `lines`.
     void addStandInConfig(const std::string& lines) const;
+    // Puts the real settings utility in, config.exe, with the test renderer library as
+    // RendererD3D.dll, set up with "key=value" `rendererLines` (see TestRenderer.c).
+    void addConfigUtility(const std::string& rendererLines) const;
+    void configureRenderer(const std::string& lines) const;
+    void removeRenderer() const;
 
     void setFirstRun(DWORD value) const;
     void removeRegistryKey() const;
+    // "FirstRun" of the game's key; nothing when the key or a REG_DWORD value is missing.
+    std::optional<DWORD> firstRun() const;
 
     // What the test game module and the stand-in utility recorded, line by line.
     std::vector<std::wstring> moduleRecord() const;
     std::vector<std::wstring> configRecord() const;
+    std::vector<std::wstring> rendererRecord() const;
 
 private:
     void writeProgramFile(const wchar_t* file, const std::string& text) const;
+    // A program of the build's bin folder copied into the game's program folder as `target`.
+    void copyTestProgram(const wchar_t* source, const wchar_t* target) const;
 
     std::wstring product_;
     std::wstring root_;
@@ -52,6 +66,9 @@ private:
     std::wstring dataFolder_;
     std::wstring testPrograms_;
 };
+
+// The lines of a record file written by a test double (UTF-8, one event a line).
+std::vector<std::wstring> recordLines(const std::wstring& path);
 
 // The lines of `record` that start with one of `prefixes`, in order.
 std::vector<std::wstring> linesStartingWith(const std::vector<std::wstring>& record,
