@@ -31,7 +31,13 @@ HWND focusOf(HWND window) {
 SettingsSheet SettingsSheet::waitFor(const LauncherProcess& process, const wchar_t* caption) {
     for (DWORD waited = 0; process.running() && waited < kTimeLimitMs; waited += kPollMs) {
         for (HWND window : topLevelWindows(process.id(), L"#32770")) {
-            if (!isMessageBox(window) && windowText(window) == caption)
+            if (isMessageBox(window)) {
+                // A box that nobody expected would hold the sheet back until the time limit.
+                ADD_FAILURE() << "a message box came instead of the sheet: "
+                              << ::testing::PrintToString(readMessageBox(window));
+                return SettingsSheet(nullptr);
+            }
+            if (windowText(window) == caption)
                 return SettingsSheet(window);
         }
         Sleep(kPollMs);
@@ -107,4 +113,10 @@ void SettingsSheet::pressEscape() const {
 
 void SettingsSheet::closeBox() const {
     PostMessageW(sheet_, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+std::vector<SheetExit> exitsWithoutOk() {
+    return {{"Cancel", &SettingsSheet::pressCancel},
+            {"Escape", &SettingsSheet::pressEscape},
+            {"CloseBox", &SettingsSheet::closeBox}};
 }

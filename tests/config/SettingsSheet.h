@@ -16,7 +16,7 @@ extern const wchar_t* const kSettingsCaption;
 class SettingsSheet {
 public:
     // Waits for the visible sheet with `caption` of the process; not found() (and the test
-    // failed) when the process ends or shows none in time.
+    // failed) when the process ends, shows a message box first, or shows no sheet in time.
     static SettingsSheet waitFor(const LauncherProcess& process,
                                  const wchar_t* caption = kSettingsCaption);
 
@@ -47,3 +47,12 @@ private:
 
     HWND sheet_;
 };
+
+// A way to leave a sheet without OK, for tables of test cases.
+struct SheetExit {
+    const char* name;
+    void (SettingsSheet::*leave)() const;
+};
+
+// Cancel, Escape and the close box.
+std::vector<SheetExit> exitsWithoutOk();

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "CaseName.h"
 #include "GameFolder.h"
 #include "LauncherProcess.h"
 #include "SettingsSheet.h"
@@ -122,12 +123,7 @@ TEST_F(SheetDriving, OkAppliesEveryPageThatWasOpened) {
 }
 
 // Every way out that is not OK: the sheet ends with 0 and no page applies.
-struct WayOut {
-    const char* name;
-    void (SettingsSheet::*leave)() const;
-};
-
-class LeavingWithoutOk : public SheetDriving, public ::testing::WithParamInterface<WayOut> {};
+class LeavingWithoutOk : public SheetDriving, public ::testing::WithParamInterface<SheetExit> {};
 
 TEST_P(LeavingWithoutOk, EndsTheSheetWithoutApplying) {
     ASSERT_TRUE(sheet.found());
@@ -137,12 +133,29 @@ TEST_P(LeavingWithoutOk, EndsTheSheetWithoutApplying) {
     EXPECT_EQ(changes(), (std::vector<std::wstring>{L"clicked 1011 checked=1", L"result=0"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(SheetDriving, LeavingWithoutOk,
-                         ::testing::Values(WayOut{"Cancel", &SettingsSheet::pressCancel},
-                                           WayOut{"Escape", &SettingsSheet::pressEscape},
-                                           WayOut{"CloseBox", &SettingsSheet::closeBox}),
-                         [](const ::testing::TestParamInfo<WayOut>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(SheetDriving, LeavingWithoutOk, ::testing::ValuesIn(exitsWithoutOk()),
+                         caseName<SheetExit>);
+
+TEST(ProgramDriving, ArgumentsReachTheProgramAndItsFirstMessageBoxIsAnswered) {
+    LauncherProcess process(combinePath(getModuleFolder(), L"SampleSheet.exe"), L"ask");
+    EXPECT_EQ(process.nextMessageBox(), (SeenMessageBox{L"sample", L"Before the sheet"}));
+    const SettingsSheet sheet = SettingsSheet::waitFor(process, kCaption);
+    ASSERT_TRUE(sheet.found());
+    sheet.pressCancel();
+    EXPECT_TRUE(process.finish().empty());
+}
+
+TEST(ProgramDriving, FindsTheProcessThatAnotherOneStarted) {
+    GameFolder folder(currentTestName());
+    folder.setFirstRun(1);
+    folder.addStandInConfig("delayMs=2000");
+    LauncherProcess game(folder.gameExe());
+    const std::unique_ptr<LauncherProcess> utility = game.waitForChild(L"config.exe");
+    ASSERT_TRUE(utility);
+    EXPECT_TRUE(utility->running());
+    EXPECT_TRUE(utility->finish().empty());
+    EXPECT_TRUE(game.finish().empty());
+    EXPECT_EQ(folder.configRecord().size(), 2u);
+}
 
 }  // namespace

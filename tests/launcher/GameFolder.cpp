@@ -1,9 +1,13 @@
 #include "GameFolder.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+#include <gtest/gtest.h>
+#include <shlobj.h>
 
 #include "foundation/Paths.h"
 #include "foundation/Utf8.h"
@@ -20,6 +24,22 @@ void writeFile(const std::wstring& path, const std::string& text) {
 }
 
 }  // namespace
+
+std::wstring currentTestName() {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test->test_suite_name()) + "." + test->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    return fromUtf8(name.c_str());
+}
+
+std::optional<std::string> readFileBytes(const std::wstring& path) {
+    std::ifstream stream(fs::path(path), std::ios::binary);
+    if (!stream)
+        return std::nullopt;
+    std::ostringstream bytes;
+    bytes << stream.rdbuf();
+    return bytes.str();
+}
 
 std::vector<std::wstring> recordLines(const std::wstring& path) {
     std::ifstream file(fs::path(path), std::ios::binary);
@@ -56,12 +76,7 @@ void GameFolder::removeData(const wchar_t* file) const {
 }
 
 std::optional<std::string> GameFolder::readData(const wchar_t* file) const {
-    std::ifstream stream(fs::path(dataFolder_ + L"\\" + file), std::ios::binary);
-    if (!stream)
-        return std::nullopt;
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return bytes.str();
+    return readFileBytes(dataFolder_ + L"\\" + file);
 }
 
 void GameFolder::writeProgramFile(const wchar_t* file, const std::string& text) const {
@@ -78,11 +93,10 @@ void GameFolder::useLibraryAsGameModule(const wchar_t* library) const {
     copyTestProgram(library, L"GameModule.dll");
 }
 
-void GameFolder::copyTestProgram(const wchar_t* source, const wchar_t* target) const {
-    const fs::path copy(programFolder_ + L"\\" + target);
+void GameFolder::copyTestProgram(const wchar_t* file, const wchar_t* as) const {
     // Removed first: overwriting copies fail on this platform's file system library.
-    fs::remove(copy);
-    fs::copy_file(fs::path(testPrograms_ + L"\\" + source), copy);
+    fs::remove(fs::path(programFolder_ + L"\\" + as));
+    fs::copy_file(fs::path(testPrograms_ + L"\\" + file), fs::path(programFolder_ + L"\\" + as));
 }
 
 void GameFolder::useGarbageAsGameModule() const {
@@ -100,8 +114,12 @@ void GameFolder::addStandInConfig(const std::string& lines) const {
 
 void GameFolder::addConfigUtility(const std::string& rendererLines) const {
     copyTestProgram(L"config.exe", L"config.exe");
-    copyTestProgram(L"TestRenderer.dll", L"RendererD3D.dll");
+    useLibraryAsRenderer(L"TestRenderer.dll");
     configureRenderer(rendererLines);
+}
+
+void GameFolder::useLibraryAsRenderer(const wchar_t* library) const {
+    copyTestProgram(library, L"RendererD3D.dll");
 }
 
 void GameFolder::configureRenderer(const std::string& lines) const {
@@ -110,6 +128,14 @@ void GameFolder::configureRenderer(const std::string& lines) const {
 
 void GameFolder::removeRenderer() const {
     fs::remove(fs::path(programFolder_ + L"\\RendererD3D.dll"));
+}
+
+std::wstring GameFolder::sharedDataFolder() const {
+    wchar_t commonData[MAX_PATH];
+    if (FAILED(SHGetFolderPathW(nullptr, CSIDL_COMMON_APPDATA, nullptr, SHGFP_TYPE_CURRENT,
+                                commonData)))
+        throw std::runtime_error("no common application data folder");
+    return combinePath(commonData, company() + L"/" + product_);
 }
 
 void GameFolder::setFirstRun(DWORD value) const {

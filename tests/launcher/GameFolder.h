@@ -40,10 +40,16 @@ public:
     // Puts the stand-in settings utility in as config.exe, set up with "key=value" `lines`.
     void addStandInConfig(const std::string& lines) const;
     // Puts the real settings utility in, config.exe, with the test renderer library as
-    // RendererD3D.dll, set up with "key=value" `rendererLines` (see TestRenderer.c).
+    // RendererD3D.dll, set up with "key=value" `rendererLines`.
     void addConfigUtility(const std::string& rendererLines) const;
-    void configureRenderer(const std::string& lines) const;
+    // RendererD3D.dll becomes a copy of `library` from the test programs' folder, or is removed.
+    void useLibraryAsRenderer(const wchar_t* library) const;
     void removeRenderer() const;
+    // The test renderer library's "key=value" lines (see TestRenderer.c).
+    void configureRenderer(const std::string& lines) const;
+
+    // The game's folder in the common application data folder.
+    std::wstring sharedDataFolder() const;
 
     void setFirstRun(DWORD value) const;
     void removeRegistryKey() const;
@@ -57,8 +63,7 @@ public:
 
 private:
     void writeProgramFile(const wchar_t* file, const std::string& text) const;
-    // A program of the build's bin folder copied into the game's program folder as `target`.
-    void copyTestProgram(const wchar_t* source, const wchar_t* target) const;
+    void copyTestProgram(const wchar_t* file, const wchar_t* as) const;
 
     std::wstring product_;
     std::wstring root_;
@@ -66,6 +71,12 @@ private:
     std::wstring dataFolder_;
     std::wstring testPrograms_;
 };
+
+// The running test's suite and name, fit to name its game folder.
+std::wstring currentTestName();
+
+// The exact bytes of a file; nothing when there is no such file.
+std::optional<std::string> readFileBytes(const std::wstring& path);
 
 // The lines of a record file written by a test double (UTF-8, one event a line).
 std::vector<std::wstring> recordLines(const std::wstring& path);

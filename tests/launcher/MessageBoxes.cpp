@@ -17,6 +17,9 @@ bool isMessageBox(HWND window) {
 
 namespace {
 
+const int kPollMs = 10;
+const int kCloseTimeMs = 5000;
+
 // The box's message: the text of its static control that has one (the icon's has none).
 std::wstring messageText(HWND box) {
     for (HWND child : childWindows(box, L"Static")) {
@@ -29,13 +32,21 @@ std::wstring messageText(HWND box) {
 
 }  // namespace
 
+SeenMessageBox readMessageBox(HWND box) {
+    return {windowText(box), messageText(box)};
+}
+
 std::vector<SeenMessageBox> MessageBoxAnswerer::answerNew() {
     std::vector<SeenMessageBox> seen;
     for (HWND box : topLevelWindows(processId_, L"#32770")) {
         if (!isMessageBox(box) || !answered_.insert(box).second)
             continue;
-        seen.push_back({windowText(box), messageText(box)});
+        seen.push_back(readMessageBox(box));
         PostMessageW(box, WM_COMMAND, IDOK, 0);
+        // Gone before anyone looks again, so that no later search takes it for a new window.
+        for (int waited = 0; waited < kCloseTimeMs && IsWindow(box) && IsWindowVisible(box);
+             waited += kPollMs)
+            Sleep(kPollMs);
     }
     return seen;
 }

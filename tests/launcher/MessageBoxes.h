@@ -29,6 +29,9 @@ private:
     std::set<HWND> answered_;
 };
 
+// What a message box says, read without answering it.
+SeenMessageBox readMessageBox(HWND box);
+
 // A message box is a dialog window of the system's dialog class; a property sheet is one
 // too, but holds page tabs.
 bool isMessageBox(HWND window);

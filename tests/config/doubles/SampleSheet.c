@@ -6,9 +6,10 @@
    First page: drop-down list 1000 (items alpha/10, beta/20, gamma/30; beta selected), check
    box 1011, read-only field 1001 showing the position of up-down control 1010 (0 to 4, at 2),
    push button 1012 that asks in a message box. Second page: radio buttons 1020, 1021 (1021
-   selected). */
+   selected). Started with the argument "ask", it first asks in a message box. */
 
 #include <stdio.h>
+#include <string.h>
 
 #include <windows.h>
 #include <commctrl.h>
@@ -104,11 +105,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, in
     PROPSHEETHEADERW sheet;
     INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_UPDOWN_CLASS | ICC_TAB_CLASSES};
     (void)previous;
-    (void)commandLine;
     (void)show;
 
     doubleFilePath(NULL, L"sheet.log", recordPath, MAX_PATH);
     InitCommonControlsEx(&controls);
+    if (strstr(commandLine, "ask") != NULL)
+        MessageBoxW(NULL, L"Before the sheet", L"sample", MB_ICONWARNING);
 
     ZeroMemory(pages, sizeof(pages));
     pages[0].dwSize = sizeof(pages[0]);
