@@ -19,15 +19,7 @@
 
 static wchar_t recordPath[MAX_PATH];
 
-static void record(const wchar_t* format, ...) {
-    wchar_t line[512];
-    va_list arguments;
-    va_start(arguments, format);
-    _vsnwprintf(line, 511, format, arguments);
-    va_end(arguments);
-    line[511] = L'\0';
-    recordLine(recordPath, line);
-}
+#define record(...) recordFormatted(recordPath, __VA_ARGS__)
 
 static void showPosition(HWND page, int position) {
     wchar_t text[16];

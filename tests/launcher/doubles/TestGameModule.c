@@ -43,13 +43,10 @@ static wchar_t settingsPath[MAX_PATH];
 static wchar_t recordPath[MAX_PATH];
 
 static void record(const wchar_t* format, ...) {
-    wchar_t line[2048];
     va_list arguments;
     va_start(arguments, format);
-    _vsnwprintf(line, 2047, format, arguments);
+    recordFormattedLine(recordPath, format, arguments);
     va_end(arguments);
-    line[2047] = L'\0';
-    recordLine(recordPath, line);
 }
 
 static void setting(const char* key, const wchar_t* fallback, wchar_t* value) {
