@@ -18,8 +18,8 @@
 
 namespace {
 
-// The tolerance around a "Memory" size. Single-precision constants on purpose: tables were tuned
-// against these very values, which differ from 0.9 and 1.1 far out in large sizes.
+// The tolerance around a "Memory" size, single-precision on purpose: for large sizes these give
+// other bounds than 0.9 and 1.1 would, and profile tables are written against these.
 const float kLowerFactor = 0.9f;
 const float kUpperFactor = 1.1f;
 
