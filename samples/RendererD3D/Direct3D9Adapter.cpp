@@ -108,18 +108,19 @@ bool readDirect3D9Adapter(AdapterFacts& facts) {
         reinterpret_cast<void*>(GetProcAddress(library.get(), "Direct3DCreate9")));
     if (create == nullptr)
         return false;
+    // Without a usable display (no OpenGL under Wine, for one) there is no object or no
+    // adapter: the display settings describe the screen then.
     const ComPtr<IDirect3D9> direct3d(create(D3D_SDK_VERSION));
-    if (!direct3d)
+    D3DADAPTER_IDENTIFIER9 identifier;
+    if (!direct3d || direct3d->GetAdapterCount() == 0 ||
+        FAILED(direct3d->GetAdapterIdentifier(kAdapter, 0, &identifier)))
         return false;
 
     AdapterFacts read;
-    D3DADAPTER_IDENTIFIER9 identifier;
-    if (SUCCEEDED(direct3d->GetAdapterIdentifier(kAdapter, 0, &identifier))) {
-        read.vendorId = identifier.VendorId;
-        read.deviceId = identifier.DeviceId;
-        read.description.assign(identifier.Description,
-                                strnlen(identifier.Description, sizeof identifier.Description));
-    }
+    read.vendorId = identifier.VendorId;
+    read.deviceId = identifier.DeviceId;
+    read.description.assign(identifier.Description,
+                            strnlen(identifier.Description, sizeof identifier.Description));
     read.modes = displayModes(*direct3d);
     read.videoMemoryMegabytes = videoMemoryMegabytes(*direct3d);
     read.fullHdr = SUCCEEDED(direct3d->CheckDeviceFormat(kAdapter, D3DDEVTYPE_HAL, kDisplayFormat,

@@ -21,6 +21,12 @@ bool runsUnderWine() {
     return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
 }
 
+// Set by the run on a screen without OpenGL (CMakeLists.txt), where Wine has no Direct3D 9
+// adapter.
+bool direct3D9Missing() {
+    return GetEnvironmentVariableW(L"RENDERER_WITHOUT_DIRECT3D9", nullptr, 0) > 0;
+}
+
 std::pair<DWORD, DWORD> screenSize() {
     return {static_cast<DWORD>(GetSystemMetrics(SM_CXSCREEN)),
             static_cast<DWORD>(GetSystemMetrics(SM_CYSCREEN))};
@@ -111,6 +117,35 @@ TEST_F(SampleRenderer, LeavesTheLentObjectsAlone) {
     EXPECT_EQ(report_->callbackDestructions, 0u);
 }
 
+// Only a device tells the video memory, so a report with memory came from Direct3D 9.
+TEST_F(SampleRenderer, TakesTheDirect3D9PathWhereItWorks) {
+    if (direct3D9Missing())
+        GTEST_SKIP() << "this run has no Direct3D 9";
+    EXPECT_GT(report_->videoMemory, 0u);
+}
+
+TEST_F(SampleRenderer, AnswersFromTheDisplaySettingsWhereDirect3D9IsMissing) {
+    if (!direct3D9Missing())
+        GTEST_SKIP() << "Direct3D 9 works here: the run without OpenGL checks this";
+    AdapterFacts facts;
+    readDisplaySettingsAdapter(facts);
+    std::vector<std::pair<DWORD, DWORD>> sizes;
+    for (const DisplayMode& mode : facts.modes) {
+        const std::pair<DWORD, DWORD> size(mode.width, mode.height);
+        if (std::find(sizes.begin(), sizes.end(), size) == sizes.end())
+            sizes.push_back(size);
+    }
+    EXPECT_EQ(report_->vendorId, facts.vendorId);
+    EXPECT_EQ(report_->deviceId, facts.deviceId);
+    EXPECT_EQ(report_->description, facts.description);
+    EXPECT_EQ(sizesOf(*report_), sizes);
+    EXPECT_EQ(report_->videoMemory, 0u);
+    EXPECT_FALSE(report_->fullHdr);
+    EXPECT_EQ(report_->antialiasingLevels, 1u);
+    EXPECT_EQ(report_->antialiasingLevelsFullHdr, 1u);
+    EXPECT_EQ(report_->maxAnisotropy, 1u);
+}
+
 // The source for systems without Direct3D 9, read directly: it must still list the screen.
 TEST(DisplaySettingsAdapter, ReadsThePrimaryDisplayAndClaimsNothingItCannotTell) {
     AdapterFacts facts;
@@ -131,10 +166,15 @@ TEST(DisplaySettingsAdapter, ReadsThePrimaryDisplayAndClaimsNothingItCannotTell)
 }
 
 struct PciIdCase {
+    const char* name;
     const wchar_t* deviceId;
     DWORD vendor;
     DWORD device;
 };
+
+void PrintTo(const PciIdCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class PciIds : public ::testing::TestWithParam<PciIdCase> {};
 
@@ -146,13 +186,18 @@ TEST_P(PciIds, AreTheHexNumbersAfterTheirMarkers) {
     EXPECT_EQ(device, GetParam().device);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DisplaySettingsAdapter, PciIds,
-    ::testing::Values(PciIdCase{L"PCI\\VEN_10DE&DEV_06CD&SUBSYS_00000000&REV_A3", 0x10de, 0x6cd},
-                      PciIdCase{L"PCI\\VEN_1002&DEV_68b8", 0x1002, 0x68b8},
-                      PciIdCase{L"PCI\\VEN_&DEV_0412", 0, 0x412},
-                      PciIdCase{L"PCI\\VEN_XYZ&DEV_0412", 0, 0x412},
-                      PciIdCase{L"ROOT\\BASICDISPLAY", 0, 0},
-                      PciIdCase{L"", 0, 0}));
+const PciIdCase kPciIds[] = {
+    {"Full", L"PCI\\VEN_10DE&DEV_06CD&SUBSYS_00000000&REV_A3", 0x10de, 0x6cd},
+    {"LowerCaseDigits", L"PCI\\VEN_1002&DEV_68b8", 0x1002, 0x68b8},
+    {"EmptyVendor", L"PCI\\VEN_&DEV_0412", 0, 0x412},
+    {"VendorNotHex", L"PCI\\VEN_XYZ&DEV_0412", 0, 0x412},
+    {"NotPci", L"ROOT\\BASICDISPLAY", 0, 0},
+    {"Empty", L"", 0, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(DisplaySettingsAdapter, PciIds, ::testing::ValuesIn(kPciIds),
+                         [](const ::testing::TestParamInfo<PciIdCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
