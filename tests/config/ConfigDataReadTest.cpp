@@ -78,10 +78,7 @@ class ReadingSettings : public ::testing::TestWithParam<ReadCase> {};
 TEST_P(ReadingSettings, GiveTheFields) {
     const ReadCase& c = GetParam();
     ModelGame game;
-    if (c.rendererFile != nullptr)
-        ScratchFolder::writeBytes(game.dataFile(L"rcfg.xml"), c.rendererFile);
-    if (c.soundFile != nullptr)
-        ScratchFolder::writeBytes(game.dataFile(L"scfg.xml"), c.soundFile);
+    game.writeDataSettings(c.rendererFile, c.soundFile);
 
     const ProbeOutput output = game.runProbe();
     ASSERT_EQ(output.exitCode, 0u) << output.error;

@@ -135,10 +135,7 @@ class SavingSettings : public ::testing::TestWithParam<SaveCase> {};
 TEST_P(SavingSettings, WritesExactlyTheseBytes) {
     const SaveCase& c = GetParam();
     ModelGame game;
-    if (c.rendererFile != nullptr)
-        ScratchFolder::writeBytes(game.dataFile(L"rcfg.xml"), c.rendererFile);
-    if (c.soundFile != nullptr)
-        ScratchFolder::writeBytes(game.dataFile(L"scfg.xml"), c.soundFile);
+    game.writeDataSettings(c.rendererFile, c.soundFile);
 
     ASSERT_EQ(game.runProbe(std::wstring(c.changes) + L" save").exitCode, 0u);
     const bool inDataFolder = c.rendererFile != nullptr;

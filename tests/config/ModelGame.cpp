@@ -65,6 +65,13 @@ void ModelGame::writeShared(const wchar_t* name, const std::string& bytes) const
     ScratchFolder::writeBytes(fs::path(sharedFile(name)), bytes);
 }
 
+void ModelGame::writeDataSettings(const char* rendererFile, const char* soundFile) const {
+    if (rendererFile != nullptr)
+        ScratchFolder::writeBytes(fs::path(dataFile(L"rcfg.xml")), rendererFile);
+    if (soundFile != nullptr)
+        ScratchFolder::writeBytes(fs::path(dataFile(L"scfg.xml")), soundFile);
+}
+
 std::map<std::string, std::string> fieldsWith(const std::string& changes) {
     std::map<std::string, std::string> fields;
     readPairs("width=800 height=600 refreshRate=0 vsync=0 hdrMode=0 antialiasing=0 anisotropy=0 "

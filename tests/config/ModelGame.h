@@ -32,6 +32,8 @@ public:
     std::wstring dataFile(const wchar_t* name) const { return dataFolder() + L"\\" + name; }
     std::wstring sharedFile(const wchar_t* name) const;
     void writeShared(const wchar_t* name, const std::string& bytes) const;
+    // "rcfg.xml" and "scfg.xml" in the data folder, each unless null.
+    void writeDataSettings(const char* rendererFile, const char* soundFile) const;
 };
 
 // The probe's fields line as a map: the model's defaults with `changes` ("name=value ...").

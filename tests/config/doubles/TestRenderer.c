@@ -4,7 +4,8 @@
    calls a shifted slot, uses another calling convention or looks up another export name fails
    the tests that use it.
 
-   Settings, from "testrenderer.ini" beside the library (key=value; defaults in brackets):
+   Settings, from "testrenderer.ini" beside the library (key=value, each value at most 1023
+   characters; defaults in brackets):
      factory=null                 createFactory returns null
      desc=null                    createRendererDesc returns null
      vendor=N  device=N           the adapter identifiers, decimal [4318, 1741]
@@ -37,65 +38,17 @@
 
 #include <windows.h>
 
-#include "DoubleFiles.h"
+#include "DoubleLibrary.h"
 
-#if defined(__i386__)
-#define SLOT_CALL __attribute__((thiscall))
-#else
-#define SLOT_CALL
-#endif
-
-enum { TEXT_CAPACITY = 4096 };
+enum { TEXT_CAPACITY = DOUBLE_TEXT_CAPACITY };
 
 static const unsigned int TYPEID_RESOLUTION_ENUM = 0x30f0a36fu;
 static const unsigned int TYPEID_REFRESH_RATE_ENUM = 0xe47c82f5u;
-
-static wchar_t settingsPath[MAX_PATH];
-static wchar_t recordPath[MAX_PATH];
-
-static void record(const wchar_t* format, ...) {
-    wchar_t line[2048];
-    va_list arguments;
-    va_start(arguments, format);
-    _vsnwprintf(line, 2047, format, arguments);
-    va_end(arguments);
-    line[2047] = L'\0';
-    recordLine(recordPath, line);
-}
-
-static void setting(const char* key, const wchar_t* fallback, wchar_t* value) {
-    readDoubleSetting(settingsPath, key, fallback, value, TEXT_CAPACITY);
-}
-
-static bool settingIs(const char* key, const wchar_t* expected) {
-    wchar_t value[TEXT_CAPACITY];
-    setting(key, L"", value);
-    return wcscmp(value, expected) == 0;
-}
 
 static unsigned long long numberSetting(const char* key, const wchar_t* fallback) {
     wchar_t value[TEXT_CAPACITY];
     setting(key, fallback, value);
     return _wcstoui64(value, NULL, 10);
-}
-
-static void* slotOf(void* object, int index) {
-    return (*(void***)object)[index];
-}
-
-/* ---- Slots the utility must never call. ---- */
-
-static void* SLOT_CALL unexpectedSlot(void* self) {
-    (void)self;
-    record(L"unexpected slot");
-    return NULL;
-}
-
-static void* SLOT_CALL noCast(void* self, unsigned int typeId) {
-    (void)self;
-    (void)typeId;
-    record(L"unexpected cast");
-    return NULL;
 }
 
 /* The deleting destructor; bit 0 of `flags` frees the object. The utility gives objects back
@@ -307,14 +260,9 @@ static void SLOT_CALL factoryRelease(void* self) {
 }
 
 static void* SLOT_CALL factoryCreateRendererDesc(void* self) {
-    Desc* desc;
     (void)self;
     record(L"createRendererDesc");
-    if (settingIs("desc", L"null"))
-        return NULL;
-    desc = (Desc*)malloc(sizeof(Desc));
-    desc->table = descTable;
-    return desc;
+    return settingIs("desc", L"null") ? NULL : newDoubleObject(sizeof(Desc), descTable);
 }
 
 /* Slot 3 serves the game, never the settings utility. */
@@ -323,22 +271,11 @@ static void* factoryTable[] = {(void*)noCast, (void*)destroyObject, (void*)facto
 
 /* Exported as "_createFactory@0" in both builds (see the .def files). */
 void* __stdcall createFactory(void) {
-    Factory* factory;
     record(L"createFactory");
-    if (settingIs("factory", L"null"))
-        return NULL;
-    factory = (Factory*)malloc(sizeof(Factory));
-    factory->table = factoryTable;
-    return factory;
+    return settingIs("factory", L"null") ? NULL : newDoubleObject(sizeof(Factory), factoryTable);
 }
 
 BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
-    if (reason == DLL_PROCESS_ATTACH) {
-        doubleFilePath(instance, L"testrenderer.ini", settingsPath, MAX_PATH);
-        doubleFilePath(instance, L"renderer.log", recordPath, MAX_PATH);
-    } else if (reason == DLL_PROCESS_DETACH) {
-        /* Freed by FreeLibrary, or left loaded until the process ended. */
-        record(reserved == NULL ? L"unload" : L"unload at process exit");
-    }
+    followDoubleLibrary(instance, reason, reserved, L"testrenderer.ini", L"renderer.log");
     return TRUE;
 }
