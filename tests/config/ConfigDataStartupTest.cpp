@@ -104,6 +104,9 @@ TEST(ConfigData, BorrowsFromBothLibrariesAndGivesEverythingBackInOrder) {
     EXPECT_EQ(lifecycle(game.rendererRecord()),
               (std::vector<std::wstring>{L"createFactory", L"createRendererDesc",
                                          L"release factory", L"release desc", L"unload"}));
+    // Without a settings file the automatic settings ask for the rates first.
+    EXPECT_EQ(linesStartingWith(game.rendererRecord(), {L"enum", L"release factory"}),
+              (std::vector<std::wstring>{L"enumRefreshRates 800x600", L"release factory"}));
     EXPECT_EQ(linesStartingWith(game.rendererRecord(), {L"unexpected", L"bad callback"}),
               std::vector<std::wstring>());
 }
