@@ -7,9 +7,9 @@
 #include <stdexcept>
 
 #include <gtest/gtest.h>
-#include <shlobj.h>
 
 #include "foundation/Paths.h"
+#include "foundation/ShellFolders.h"
 #include "foundation/Utf8.h"
 
 namespace fs = std::filesystem;
@@ -24,13 +24,6 @@ void writeFile(const std::wstring& path, const std::string& text) {
 }
 
 }  // namespace
-
-std::wstring currentTestName() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(test->test_suite_name()) + "." + test->name();
-    std::replace(name.begin(), name.end(), '/', '_');
-    return fromUtf8(name.c_str());
-}
 
 std::optional<std::string> readFileBytes(const std::wstring& path) {
     std::ifstream stream(fs::path(path), std::ios::binary);
@@ -89,14 +82,14 @@ void GameFolder::configureModule(const std::string& lines) const {
                                             "\n" + lines + "\n");
 }
 
-void GameFolder::useLibraryAsGameModule(const wchar_t* library) const {
-    copyTestProgram(library, L"GameModule.dll");
-}
-
 void GameFolder::copyTestProgram(const wchar_t* file, const wchar_t* as) const {
     // Removed first: overwriting copies fail on this platform's file system library.
     fs::remove(fs::path(programFolder_ + L"\\" + as));
     fs::copy_file(fs::path(testPrograms_ + L"\\" + file), fs::path(programFolder_ + L"\\" + as));
+}
+
+void GameFolder::useLibraryAsGameModule(const wchar_t* library) const {
+    copyTestProgram(library, L"GameModule.dll");
 }
 
 void GameFolder::useGarbageAsGameModule() const {
@@ -107,35 +100,39 @@ void GameFolder::removeGameModule() const {
     fs::remove(fs::path(programFolder_ + L"\\GameModule.dll"));
 }
 
-void GameFolder::addStandInConfig(const std::string& lines) const {
-    copyTestProgram(L"StandInConfig.exe", L"config.exe");
-    writeProgramFile(L"standin.ini", lines + "\n");
-}
-
-void GameFolder::addConfigUtility(const std::string& rendererLines) const {
-    copyTestProgram(L"config.exe", L"config.exe");
-    useLibraryAsRenderer(L"TestRenderer.dll");
-    configureRenderer(rendererLines);
-}
-
 void GameFolder::useLibraryAsRenderer(const wchar_t* library) const {
     copyTestProgram(library, L"RendererD3D.dll");
-}
-
-void GameFolder::configureRenderer(const std::string& lines) const {
-    writeProgramFile(L"testrenderer.ini", lines + "\n");
 }
 
 void GameFolder::removeRenderer() const {
     fs::remove(fs::path(programFolder_ + L"\\RendererD3D.dll"));
 }
 
+void GameFolder::configureRenderer(const std::string& lines) const {
+    writeProgramFile(L"testrenderer.ini", lines + "\n");
+}
+
+std::wstring GameFolder::addTestProgram(const wchar_t* program) const {
+    copyTestProgram(program, program);
+    return programFolder_ + L"\\" + program;
+}
+
+void GameFolder::addStandInConfig(const std::string& lines) const {
+    copyTestProgram(L"StandInConfig.exe", L"config.exe");
+    writeProgramFile(L"standin.ini", lines + "\n");
+}
+
+void GameFolder::addConfigUtility(const std::string& rendererLines) const {
+    addTestProgram(L"config.exe");
+    useLibraryAsRenderer(L"TestRenderer.dll");
+    configureRenderer(rendererLines);
+}
+
 std::wstring GameFolder::sharedDataFolder() const {
-    wchar_t commonData[MAX_PATH];
-    if (FAILED(SHGetFolderPathW(nullptr, CSIDL_COMMON_APPDATA, nullptr, SHGFP_TYPE_CURRENT,
-                                commonData)))
+    std::wstring folder;
+    if (!getSharedDataFolder(company(), product_, folder))
         throw std::runtime_error("no common application data folder");
-    return combinePath(commonData, company() + L"/" + product_);
+    return folder;
 }
 
 void GameFolder::setFirstRun(DWORD value) const {
@@ -171,6 +168,13 @@ std::vector<std::wstring> GameFolder::configRecord() const {
 
 std::vector<std::wstring> GameFolder::rendererRecord() const {
     return recordLines(programFolder_ + L"\\renderer.log");
+}
+
+std::wstring currentTestName() {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test->test_suite_name()) + "." + test->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    return fromUtf8(name.c_str());
 }
 
 std::vector<std::wstring> linesStartingWith(const std::vector<std::wstring>& record,

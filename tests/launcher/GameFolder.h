@@ -7,7 +7,8 @@
 #include <windows.h>
 
 // A fresh game folder for one end-to-end test, laid out as it ships: <root>\bin\win64 holds
-// Game.exe and the test game module (as GameModule.dll), <root>\data the documents. Its
+// Game.exe and the test game module (as GameModule.dll), and on request the test renderer
+// library (as RendererD3D.dll) and further test programs; <root>\data the documents. Its
 // registry key (company "E2E Company", product = the folder's name) is marked as started
 // before, so the game runs unless a test says otherwise.
 class GameFolder {
@@ -37,16 +38,18 @@ public:
     void useLibraryAsGameModule(const wchar_t* library) const;
     void useGarbageAsGameModule() const;
     void removeGameModule() const;
-    // Puts the stand-in settings utility in as config.exe, set up with "key=value" `lines`.
-    void addStandInConfig(const std::string& lines) const;
-    // Puts the real settings utility in, config.exe, with the test renderer library as
-    // RendererD3D.dll, set up with "key=value" `rendererLines`.
-    void addConfigUtility(const std::string& rendererLines) const;
     // RendererD3D.dll becomes a copy of `library` from the test programs' folder, or is removed.
     void useLibraryAsRenderer(const wchar_t* library) const;
     void removeRenderer() const;
     // The test renderer library's "key=value" lines (see TestRenderer.c).
     void configureRenderer(const std::string& lines) const;
+    // A copy of `program` from the test programs' folder; returns its path.
+    std::wstring addTestProgram(const wchar_t* program) const;
+    // Puts the stand-in settings utility in as config.exe, set up with "key=value" `lines`.
+    void addStandInConfig(const std::string& lines) const;
+    // Puts the real settings utility in, config.exe, with the test renderer library as
+    // RendererD3D.dll, set up with "key=value" `rendererLines`.
+    void addConfigUtility(const std::string& rendererLines) const;
 
     // The game's folder in the common application data folder.
     std::wstring sharedDataFolder() const;
@@ -56,7 +59,8 @@ public:
     // "FirstRun" of the game's key; nothing when the key or a REG_DWORD value is missing.
     std::optional<DWORD> firstRun() const;
 
-    // What the test game module and the stand-in utility recorded, line by line.
+    // What the test game module, the stand-in utility and the test renderer library recorded,
+    // line by line.
     std::vector<std::wstring> moduleRecord() const;
     std::vector<std::wstring> configRecord() const;
     std::vector<std::wstring> rendererRecord() const;

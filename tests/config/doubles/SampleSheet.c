@@ -15,11 +15,7 @@
 #include <commctrl.h>
 #include <prsht.h>
 
-#include "DoubleFiles.h"
-
-static wchar_t recordPath[MAX_PATH];
-
-#define record(...) recordFormatted(recordPath, __VA_ARGS__)
+#include "DoubleLibrary.h"
 
 static void showPosition(HWND page, int position) {
     wchar_t text[16];
@@ -99,7 +95,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, in
     (void)previous;
     (void)show;
 
-    doubleFilePath(NULL, L"sheet.log", recordPath, MAX_PATH);
+    /* Its files are named as a test double library's are. */
+    followDoubleLibrary(instance, DLL_PROCESS_ATTACH, NULL, L"sheet.ini", L"sheet.log");
     InitCommonControlsEx(&controls);
     if (strstr(commandLine, "ask") != NULL)
         MessageBoxW(NULL, L"Before the sheet", L"sample", MB_ICONWARNING);

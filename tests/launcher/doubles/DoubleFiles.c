@@ -1,6 +1,5 @@
 #include "DoubleFiles.h"
 
-#include <stdio.h>
 #include <string.h>
 #include <wchar.h>
 
@@ -49,18 +48,4 @@ void recordLine(const wchar_t* recordPath, const wchar_t* line) {
         WriteFile(file, text, (DWORD)length, &written, NULL);
     }
     CloseHandle(file);
-}
-
-void recordFormattedLine(const wchar_t* recordPath, const wchar_t* format, va_list arguments) {
-    wchar_t line[2048];
-    _vsnwprintf(line, 2047, format, arguments);
-    line[2047] = L'\0';
-    recordLine(recordPath, line);
-}
-
-void recordFormatted(const wchar_t* recordPath, const wchar_t* format, ...) {
-    va_list arguments;
-    va_start(arguments, format);
-    recordFormattedLine(recordPath, format, arguments);
-    va_end(arguments);
 }

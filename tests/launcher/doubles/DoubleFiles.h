@@ -3,8 +3,6 @@
 /* Files beside a test double: its settings ("key=value" lines, UTF-8) and its record of what
    happened to it (one line per event, UTF-8), which the end-to-end tests read. */
 
-#include <stdarg.h>
-
 #include <windows.h>
 
 #ifdef __cplusplus
@@ -20,10 +18,6 @@ void readDoubleSetting(const wchar_t* settingsPath, const char* key, const wchar
 
 /* Appends `line` and a line break to the record file, at once (the process may end any time). */
 void recordLine(const wchar_t* recordPath, const wchar_t* line);
-
-/* recordLine of the line made from `format` and `arguments` (at most 2047 characters). */
-void recordFormattedLine(const wchar_t* recordPath, const wchar_t* format, va_list arguments);
-void recordFormatted(const wchar_t* recordPath, const wchar_t* format, ...);
 
 #ifdef __cplusplus
 }

@@ -22,42 +22,19 @@
 
 #include <windows.h>
 
-#include "DoubleFiles.h"
+#include "DoubleLibrary.h"
 
 #if defined(__i386__)
-#define SLOT_CALL __attribute__((thiscall))
 #define EXPORT_IS_FIRST_RUN "?isFirstRun@@YA_NPB_W@Z"
 #define EXPORT_START_CONFIG_UTIL "?startConfigUtil@@YAPAXPB_W_N@Z"
 #define EXPORT_MY_REGISTER_CLASS "?MyRegisterClass@@YAGPAUHINSTANCE__@@@Z"
 #else
-#define SLOT_CALL
 #define EXPORT_IS_FIRST_RUN "?isFirstRun@@YA_NPEB_W@Z"
 #define EXPORT_START_CONFIG_UTIL "?startConfigUtil@@YAPEAXPEB_W_N@Z"
 #define EXPORT_MY_REGISTER_CLASS "?MyRegisterClass@@YAGPEAUHINSTANCE__@@@Z"
 #endif
 
-enum { TEXT_CAPACITY = 1024 };
-
-static HMODULE thisLibrary;
-static wchar_t settingsPath[MAX_PATH];
-static wchar_t recordPath[MAX_PATH];
-
-static void record(const wchar_t* format, ...) {
-    va_list arguments;
-    va_start(arguments, format);
-    recordFormattedLine(recordPath, format, arguments);
-    va_end(arguments);
-}
-
-static void setting(const char* key, const wchar_t* fallback, wchar_t* value) {
-    readDoubleSetting(settingsPath, key, fallback, value, TEXT_CAPACITY);
-}
-
-static bool settingIs(const char* key, const wchar_t* expected) {
-    wchar_t value[TEXT_CAPACITY];
-    setting(key, L"", value);
-    return wcscmp(value, expected) == 0;
-}
+enum { TEXT_CAPACITY = DOUBLE_TEXT_CAPACITY };
 
 /* A write through a null pointer in this library's own code, as a faulty game makes. */
 static void crashWhen(const char* key) {
@@ -74,10 +51,6 @@ typedef int (SLOT_CALL* GetChildCountSlot)(void* self);
 typedef void* (SLOT_CALL* GetChildSlot)(void* self, int index);
 typedef const wchar_t* (SLOT_CALL* GetTextSlot)(void* self);
 typedef void (SLOT_CALL* AssignTextSlot)(void* self, const wchar_t* text);
-
-static void* slotOf(void* object, int index) {
-    return (*(void***)object)[index];
-}
 
 static void assignText(void* safeString, const wchar_t* text) {
     ((AssignTextSlot)slotOf(safeString, 3))(safeString, text);
@@ -148,21 +121,6 @@ static void childTexts(void* node, wchar_t* texts) {
         wcsncat(texts, L"=", TEXT_CAPACITY - wcslen(texts) - 1);
         wcsncat(texts, text, TEXT_CAPACITY - wcslen(texts) - 1);
     }
-}
-
-/* ---- Slots the launcher must never call. ---- */
-
-static void* SLOT_CALL unexpectedSlot(void* self) {
-    (void)self;
-    record(L"unexpected slot");
-    return NULL;
-}
-
-static void* SLOT_CALL noCast(void* self, unsigned int typeId) {
-    (void)self;
-    (void)typeId;
-    record(L"unexpected cast");
-    return NULL;
 }
 
 /* The deleting destructor; bit 0 of `flags` frees the object. */
@@ -386,24 +344,12 @@ static void recordLauncherExports(void) {
 
 /* Exported as "_createFactory@0" in both builds (see the .def files). */
 void* __stdcall createFactory(void) {
-    Factory* factory;
     record(L"createFactory");
     recordLauncherExports();
-    if (settingIs("factory", L"null"))
-        return NULL;
-    factory = (Factory*)malloc(sizeof(Factory));
-    factory->table = factoryTable;
-    return factory;
+    return settingIs("factory", L"null") ? NULL : newDoubleObject(sizeof(Factory), factoryTable);
 }
 
 BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
-    if (reason == DLL_PROCESS_ATTACH) {
-        thisLibrary = instance;
-        doubleFilePath(thisLibrary, L"testmodule.ini", settingsPath, MAX_PATH);
-        doubleFilePath(thisLibrary, L"module.log", recordPath, MAX_PATH);
-    } else if (reason == DLL_PROCESS_DETACH) {
-        /* Freed by FreeLibrary, or left loaded until the process ended. */
-        record(reserved == NULL ? L"unload" : L"unload at process exit");
-    }
+    followDoubleLibrary(instance, reason, reserved, L"testmodule.ini", L"module.log");
     return TRUE;
 }
