@@ -5,6 +5,15 @@
 
 namespace {
 
+// The head of a DLGTEMPLATEEX, which the system headers do not declare.
+struct DialogTemplateExHead {
+    WORD dlgVer;
+    WORD signature;
+    DWORD helpID;
+    DWORD exStyle;
+    DWORD style;
+};
+
 // The sheet whose window the system is creating on this (the only user-interface) thread.
 CPropertySheet* sheetInCreation = nullptr;
 
@@ -29,9 +38,18 @@ void CPropertySheet::attachSheetInCreation(HWND hwnd) {
         sheetInCreation->Attach(hwnd);
 }
 
-int CALLBACK CPropertySheet::SheetCallback(HWND hwnd, UINT message, LPARAM) {
+int CALLBACK CPropertySheet::SheetCallback(HWND hwnd, UINT message, LPARAM lParam) {
     if (message == PSCB_INITIALIZED)
         attachSheetInCreation(hwnd);
+    if (message == PSCB_PRECREATE && sheetInCreation != nullptr &&
+        sheetInCreation->m_createStyle != static_cast<DWORD>(-1)) {
+        // The template is a DLGTEMPLATEEX when its second word is 0xFFFF.
+        auto* words = reinterpret_cast<WORD*>(lParam);
+        if (words[1] == 0xFFFF)
+            reinterpret_cast<DialogTemplateExHead*>(lParam)->style = sheetInCreation->m_createStyle;
+        else
+            reinterpret_cast<DLGTEMPLATE*>(lParam)->style = sheetInCreation->m_createStyle;
+    }
     return 0;
 }
 
@@ -61,8 +79,10 @@ INT_PTR CPropertySheet::DoModal() {
     return m_bApplied ? IDOK : IDCANCEL;
 }
 
-HWND CPropertySheet::Create() {
+HWND CPropertySheet::Create(DWORD style) {
+    m_createStyle = style;
     const INT_PTR window = run(PSH_MODELESS);
+    m_createStyle = static_cast<DWORD>(-1);
     if (window <= 0)
         return nullptr;
     if (m_hWnd == nullptr)

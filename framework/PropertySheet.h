@@ -24,8 +24,9 @@ public:
     // Runs the sheet until it closes: IDOK when it was confirmed, IDCANCEL when it was
     // cancelled, escaped or closed, or ended by a quit message (which is posted again).
     INT_PTR DoModal();
-    // A sheet without its own message loop (tests drive it): the window, or null.
-    HWND Create();
+    // A sheet without its own message loop (tests drive it): the window, or null. `style`
+    // replaces the window style of the system's sheet template unless it is DWORD(-1).
+    HWND Create(DWORD style = static_cast<DWORD>(-1));
     void DestroyWindow();
     // PSBTN_OK, PSBTN_CANCEL, ... as if the user pressed it.
     void PressButton(int button) const { SendMessage(PSM_PRESSBUTTON, button); }
@@ -46,6 +47,7 @@ private:
     INT_PTR run(DWORD extraFlags);
     static int CALLBACK SheetCallback(HWND hwnd, UINT message, LPARAM lParam);
 
+    DWORD m_createStyle = static_cast<DWORD>(-1);
     std::wstring m_caption;
     std::vector<CPropertyPage*> m_pages;
     std::vector<PROPSHEETPAGEW> m_pageHeaders;
