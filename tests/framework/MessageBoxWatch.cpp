@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include <commctrl.h>
+
 #include "foundation/Utf8.h"
 #include "framework/Wnd.h"
 
@@ -51,7 +53,9 @@ LRESULT CALLBACK MessageBoxWatch::onWindowEvent(int code, WPARAM wParam, LPARAM 
         HWND window = reinterpret_cast<HWND>(wParam);
         wchar_t className[16] = {};
         GetClassNameW(window, className, 16);
-        if (wcscmp(className, L"#32770") == 0 && CWnd::FromHandle(window) == nullptr) {
+        // A property sheet is a dialog too, but one with tabs.
+        if (wcscmp(className, L"#32770") == 0 && CWnd::FromHandle(window) == nullptr &&
+            FindWindowExW(window, nullptr, WC_TABCONTROLW, nullptr) == nullptr) {
             activeWatch->shown.push_back({textOf(window), messageOf(window)});
             PostMessageW(window, WM_COMMAND, IDOK, 0);
         }

@@ -9,6 +9,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "HiddenSheet.h"
 #include "TestResources.h"
 #include "framework/ComboBox.h"
 #include "framework/DataExchange.h"
@@ -17,9 +18,6 @@
 #include "framework/PropertySheet.h"
 
 namespace {
-
-// Unmapped: closing a shown top-level window waits for a window manager that Xvfb lacks.
-const DWORD kHiddenSheet = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
 
 // The sheet's Apply button, which the system headers do not name.
 const int kApplyButton = 0x3021;
