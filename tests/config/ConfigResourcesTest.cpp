@@ -1,6 +1,6 @@
 // The settings utility's resource script as compiled: the page templates (controls, ids, order,
-// positions, sizes, styles, texts, font) and the string table. The test program carries the
-// same script as config.exe.
+// positions, sizes, styles, texts, font) and the string table, in this test program (which
+// carries the same script) and in config.exe when the build has it.
 
 #include <string>
 #include <vector>
@@ -12,7 +12,7 @@
 #include "DialogTemplate.h"
 #include "config/resource.h"
 #include "foundation/Utf8.h"
-#include "framework/Resources.h"
+#include "foundation/Paths.h"
 
 bool operator==(const DialogItem& a, const DialogItem& b) {
     // Class names compare as the system compares them, whatever case the compiler wrote.
@@ -37,8 +37,33 @@ const DWORD kReadOnlyField = kChild | ES_LEFT | ES_READONLY | WS_BORDER | WS_TAB
 const DWORD kSpinner = kChild | UDS_ARROWKEYS | UDS_AUTOBUDDY | UDS_ALIGNRIGHT;
 const wchar_t* const kUpDown = L"msctls_updown32";
 
-TEST(ConfigResources, VideoPageTemplate) {
-    const DialogTemplate page = readDialogTemplate(GetModuleHandleW(nullptr), IDD_VIDEO_PAGE);
+// The module a test reads: "" for this program, else a program beside it, as a data file.
+class ConfigResources : public ::testing::TestWithParam<const wchar_t*> {
+protected:
+    void SetUp() override {
+        const std::wstring name = GetParam();
+        module_ = name.empty() ? GetModuleHandleW(nullptr)
+                               : LoadLibraryExW(combinePath(getModuleFolder(), name).c_str(), nullptr,
+                                                LOAD_LIBRARY_AS_DATAFILE);
+        ASSERT_NE(module_, nullptr);
+        loaded_ = !name.empty();
+    }
+    void TearDown() override {
+        if (loaded_)
+            FreeLibrary(module_);
+    }
+    std::wstring string(UINT id) const {
+        const wchar_t* text = nullptr;
+        const int length = LoadStringW(module_, id, reinterpret_cast<LPWSTR>(&text), 0);
+        return length > 0 ? std::wstring(text, static_cast<std::size_t>(length)) : std::wstring();
+    }
+
+    HMODULE module_ = nullptr;
+    bool loaded_ = false;
+};
+
+TEST_P(ConfigResources, VideoPageTemplate) {
+    const DialogTemplate page = readDialogTemplate(module_, IDD_VIDEO_PAGE);
     EXPECT_EQ(page.style, kPageStyle);
     EXPECT_EQ(page.caption, L"Obraz");
     EXPECT_EQ(page.cx, 342);
@@ -70,8 +95,8 @@ TEST(ConfigResources, VideoPageTemplate) {
     EXPECT_EQ(page.items, expected);
 }
 
-TEST(ConfigResources, SoundPageTemplate) {
-    const DialogTemplate page = readDialogTemplate(GetModuleHandleW(nullptr), IDD_AUDIO_PAGE);
+TEST_P(ConfigResources, SoundPageTemplate) {
+    const DialogTemplate page = readDialogTemplate(module_, IDD_AUDIO_PAGE);
     EXPECT_EQ(page.style, kPageStyle);
     EXPECT_EQ(page.caption, L"Zvuk");
     EXPECT_EQ(page.cx, 175);
@@ -87,7 +112,7 @@ TEST(ConfigResources, SoundPageTemplate) {
     EXPECT_EQ(page.items, expected);
 }
 
-TEST(ConfigResources, StringTable) {
+TEST_P(ConfigResources, StringTable) {
     const std::vector<std::wstring> expected = {
         L"Gloamery (Orvenna) - Konfigurace",
         L"Vaše grafická karta nepodporuje žádný z požadovaných videorežimů.",
@@ -107,7 +132,19 @@ TEST(ConfigResources, StringTable) {
         L"were selected.",
     };
     for (UINT id = IDS_SHEET_CAPTION; id <= IDS_AUTODETECT_FAILED; ++id)
-        EXPECT_EQ(LoadResourceString(id), expected[id - IDS_SHEET_CAPTION]) << id;
+        EXPECT_EQ(string(id), expected[id - IDS_SHEET_CAPTION]) << id;
 }
+
+const wchar_t* const kResourceHolders[] = {
+    L"",
+#ifdef CONFIG_EXE_BUILT
+    L"config.exe",
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Config, ConfigResources, ::testing::ValuesIn(kResourceHolders),
+                         [](const ::testing::TestParamInfo<const wchar_t*>& info) {
+                             return std::string(*info.param == L'\0' ? "TestProgram" : "ConfigExe");
+                         });
 
 }  // namespace
