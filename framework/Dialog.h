@@ -8,13 +8,11 @@
 
 class CDataExchange;
 
-// A dialog object over a dialog template: initialisation, data exchange, OK and Cancel, and
-// the message map. The dialog procedure of whoever creates the window (a property sheet for
-// its pages) hands WM_INITDIALOG to initDialog and every later message to dispatchMessage.
+// A dialog object: initialisation, data exchange, OK and Cancel, and the message map. The
+// dialog procedure of whoever creates the window (a property sheet for its pages) hands
+// WM_INITDIALOG to initDialog and every later message to dispatchMessage.
 class CDialog : public CWnd {
 public:
-    explicit CDialog(UINT templateId) : m_nIDTemplate(templateId) {}
-
     // One data exchange pass (DoDataExchange); `saveAndValidate`: controls to data.
     void UpdateData(bool saveAndValidate = true);
 
@@ -25,8 +23,6 @@ public:
 
     // Called by DDX_Control: `control` is detached together with this dialog's window.
     void addBoundControl(CWnd& control) { m_boundControls.push_back(&control); }
-
-    UINT m_nIDTemplate;
 
 protected:
     virtual void DoDataExchange(CDataExchange*) {}

@@ -3,7 +3,7 @@
 #include "framework/PropertySheet.h"
 #include "framework/Resources.h"
 
-CPropertyPage::CPropertyPage(UINT templateId) : CDialog(templateId), m_psp() {
+CPropertyPage::CPropertyPage(UINT templateId) : m_psp() {
     m_psp.dwSize = sizeof(m_psp);
     m_psp.dwFlags = PSP_DEFAULT;
     m_psp.hInstance = AfxGetResourceHandle();

@@ -19,7 +19,6 @@ public:
     explicit CPropertySheet(UINT captionId, CWnd* parent = nullptr, UINT selectPage = 0);
 
     void AddPage(CPropertyPage* page);
-    int GetPageCount() const { return static_cast<int>(m_pages.size()); }
 
     // Runs the sheet until it closes: IDOK when it was confirmed, IDCANCEL when it was
     // cancelled, escaped or closed, or ended by a quit message (which is posted again).

@@ -20,7 +20,6 @@ public:
     static CWnd* FromHandle(HWND hwnd);
     void Attach(HWND hwnd);
     HWND Detach();
-    HWND GetSafeHwnd() const { return m_hWnd; }
 
     CWnd* GetParent() const { return FromHandle(::GetParent(m_hWnd)); }
     HWND GetDlgItem(int id) const { return ::GetDlgItem(m_hWnd, id); }
