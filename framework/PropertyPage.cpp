@@ -30,8 +30,9 @@ INT_PTR CPropertyPage::OnDialogMessage(UINT message, WPARAM wParam, LPARAM lPara
         switch (reinterpret_cast<NMHDR*>(lParam)->code) {
         case PSN_APPLY:
             OnOK();
-            if (CPropertySheet* sheet = GetParentSheet())
-                sheet->m_bApplied = true;
+            // lParam: the OK button, rather than Apply, sent it.
+            if (reinterpret_cast<PSHNOTIFY*>(lParam)->lParam)
+                GetParentSheet()->m_bConfirmed = true;
             return notifyResult(PSNRET_NOERROR);
         case PSN_RESET:
             OnCancel();

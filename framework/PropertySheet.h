@@ -39,8 +39,8 @@ public:
     // What the sheet hands to the system (PSH_* flags in dwFlags). By default the sheet has
     // the Apply and Help buttons.
     PROPSHEETHEADERW m_psh;
-    // Set when a page took the OK.
-    bool m_bApplied = false;
+    // Set when the pages took the OK button (not Apply).
+    bool m_bConfirmed = false;
 
 private:
     INT_PTR run(DWORD extraFlags);

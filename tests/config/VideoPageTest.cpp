@@ -79,6 +79,9 @@ const ShownCase kShownCases[] = {
      0, L"(původní nastavení)", CB_ERR, 0, 0, L"(vypnuto)", L"(vypnuto)"},
     {"AnisotropyBetweenPowersShowsTheLowerOne", [](TestSettingsModel& m) { m.anisotropy = 6; },
      0, L"(původní nastavení)", 0, 0, 0, L"(vypnuto)", L"4X"},
+    // Unlike antialiasing, a degree above the adapter's shows (and stays) as it is.
+    {"AnisotropyAboveTheAdapterShowsAsItIs", [](TestSettingsModel& m) { m.anisotropy = 32; },
+     0, L"(původní nastavení)", 0, 0, 0, L"(vypnuto)", L"32X"},
     {"AntialiasingAboveTheAdapterShowsItsHighest",
      [](TestSettingsModel& m) { m.antialiasing = 9; m.fake.levels = 3; },
      0, L"(původní nastavení)", 0, 0, 0, L"4X", L"(vypnuto)"},

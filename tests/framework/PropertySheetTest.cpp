@@ -36,7 +36,11 @@ public:
             ::PostMessageW(::GetParent(m_hWnd), messageToPostAtInit, wParamToPostAtInit, 0);
         return TRUE;
     }
-    void OnOK() override { ++okCount; }
+    void OnOK() override {
+        ++okCount;
+        if (cancelAfterOk)
+            ::PostMessageW(::GetParent(m_hWnd), PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    }
     void OnCancel() override { ++cancelCount; }
 
     int initCount = 0;
@@ -47,6 +51,7 @@ public:
     UINT messageToPostAtInit = 0;
     WPARAM wParamToPostAtInit = 0;
     bool bindList = false;
+    bool cancelAfterOk = false;
     CComboBox list;
 
 protected:
@@ -98,7 +103,7 @@ TEST_F(PropertySheetTest, OkReachesOnlyThePagesWhoseWindowExists) {
     EXPECT_EQ(first.okCount, 1);
     EXPECT_EQ(second.okCount, 0);
     EXPECT_EQ(first.cancelCount + second.cancelCount, 0);
-    EXPECT_TRUE(sheet.m_bApplied);
+    EXPECT_TRUE(sheet.m_bConfirmed);
 }
 
 TEST_F(PropertySheetTest, OkReachesEveryPageOnceBothWereShown) {
@@ -115,7 +120,24 @@ TEST_F(PropertySheetTest, CancelReachesNoPagesOnOk) {
     sheet.PressButton(PSBTN_CANCEL);
     EXPECT_EQ(first.okCount + second.okCount, 0);
     EXPECT_EQ(first.cancelCount, 1);
-    EXPECT_FALSE(sheet.m_bApplied);
+    EXPECT_FALSE(sheet.m_bConfirmed);
+}
+
+TEST_F(PropertySheetTest, ApplyReachesThePagesWithoutConfirmingTheSheet) {
+    ASSERT_NE(sheet.Create(kHiddenSheet), nullptr);
+    sheet.PressButton(PSBTN_APPLYNOW);
+    EXPECT_EQ(first.okCount, 1);
+    EXPECT_FALSE(sheet.m_bConfirmed);
+    sheet.PressButton(PSBTN_CANCEL);
+    EXPECT_FALSE(sheet.m_bConfirmed);
+}
+
+TEST_F(PropertySheetTest, ModalRunEndsWithCancelAfterApply) {
+    first.messageToPostAtInit = PSM_PRESSBUTTON;
+    first.wParamToPostAtInit = PSBTN_APPLYNOW;
+    first.cancelAfterOk = true;
+    EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+    EXPECT_EQ(first.okCount, 1);
 }
 
 TEST_F(PropertySheetTest, CaptionComesFromTheStringTableAndTheDefaultsHaveApplyAndHelp) {
