@@ -51,4 +51,8 @@ public:
     std::unique_ptr<xml::CXmlDocument> soundDocument;
     HMODULE rendererLibrary = nullptr;
     renderer::IRendererDesc* rendererDesc = nullptr;
+
+private:
+    // The description back to the library, then the library freed; both may be absent.
+    void releaseRenderer();
 };

@@ -10,6 +10,7 @@
 #include "crash/CrashReporter.h"
 #include "foundation/Paths.h"
 #include "foundation/SafeString.h"
+#include "foundation/ShellFolders.h"
 #include "foundation/Utf8.h"
 #include "launcher/DocumentLoading.h"
 #include "launcher/FirstRun.h"
@@ -26,15 +27,6 @@ struct StartupFolders {
     std::wstring dataFolder;
     std::wstring sharedDataFolder;
 };
-
-// A shell folder such as the common application data or the documents folder.
-bool getShellFolder(int csidl, std::wstring& folder) {
-    wchar_t path[MAX_PATH];
-    if (FAILED(SHGetFolderPathW(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, path)))
-        return false;
-    folder = path;
-    return true;
-}
 
 // Hands over to the settings utility and waits for it. False when the game must not start:
 // the utility could not be started or waited for, or left the first-run mark set.
@@ -89,12 +81,10 @@ bool startUp(CGameObjects& objects, StartupFolders& folders, std::wstring& error
     if (!passFirstRun(registryKey.str(), folders.exeFolder))
         return false;
 
-    std::wstring commonDataFolder;
-    if (!getShellFolder(CSIDL_COMMON_APPDATA, commonDataFolder)) {
+    if (!getSharedDataFolder(companyName, productName, folders.sharedDataFolder)) {
         error = L"Cannot get path to application data folder";
         return false;
     }
-    folders.sharedDataFolder = combinePath(commonDataFolder, companyName + L"/" + productName);
     std::wstring documentsFolder;
     if (!getShellFolder(CSIDL_PERSONAL, documentsFolder)) {
         error = L"Cannot get path to 'My Documents' folder";

@@ -5,10 +5,11 @@ REPO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # GAME_BUILD_ROOT lets a second work tree keep its builds apart.
 BUILD_ROOT="${GAME_BUILD_ROOT:-$REPO_ROOT/build}"
 
+# libgl1-mesa-dri: Direct3D 9 under Wine draws through Mesa's software OpenGL.
 PACKAGES=(
   cmake ninja-build
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
-  wine64 fonts-wine xvfb x11-utils imagemagick
+  wine64 fonts-wine xvfb x11-utils imagemagick libgl1-mesa-dri
   libboost1.81-dev libutfcpp-dev googletest python3
   clang libclang-rt-14-dev libbenchmark-dev libpugixml-dev libtinyxml2-dev
 )

@@ -1,6 +1,6 @@
 // The settings utility's resource script as compiled: the page templates (controls, ids, order,
-// positions, sizes, styles, texts, font) and the string table, in this test program (which
-// carries the same script) and in config.exe when the build has it.
+// positions, sizes, styles, texts, font) and the string table, in config.exe and in this test
+// program, which carries the same script.
 
 #include <string>
 #include <vector>
@@ -135,12 +135,7 @@ TEST_P(ConfigResources, StringTable) {
         EXPECT_EQ(string(id), expected[id - IDS_SHEET_CAPTION]) << id;
 }
 
-const wchar_t* const kResourceHolders[] = {
-    L"",
-#ifdef CONFIG_EXE_BUILT
-    L"config.exe",
-#endif
-};
+const wchar_t* const kResourceHolders[] = {L"", L"config.exe"};
 
 INSTANTIATE_TEST_SUITE_P(Config, ConfigResources, ::testing::ValuesIn(kResourceHolders),
                          [](const ::testing::TestParamInfo<const wchar_t*>& info) {

@@ -1,11 +1,6 @@
 #include "RawSlots.h"
 
-/* The platform calling convention for member slots: `this` first, in ECX on 32-bit x86. */
-#if defined(__i386__)
-#define SLOT_CALL __attribute__((thiscall))
-#else
-#define SLOT_CALL
-#endif
+#include "tests/SlotCall.h"
 
 typedef void* (SLOT_CALL* CastSlot)(void* self, unsigned int typeId);
 typedef void* (SLOT_CALL* DestructorSlot)(void* self, unsigned int flags);

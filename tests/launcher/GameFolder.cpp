@@ -1,11 +1,15 @@
 #include "GameFolder.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+
 #include "foundation/Paths.h"
+#include "foundation/ShellFolders.h"
 #include "foundation/Utf8.h"
 
 namespace fs = std::filesystem;
@@ -65,11 +69,14 @@ void GameFolder::configureModule(const std::string& lines) const {
                                             "\n" + lines + "\n");
 }
 
-void GameFolder::useLibraryAsGameModule(const wchar_t* library) const {
+void GameFolder::copyTestProgram(const wchar_t* file, const wchar_t* as) const {
     // Removed first: overwriting copies fail on this platform's file system library.
-    removeGameModule();
-    fs::copy_file(fs::path(testPrograms_ + L"\\" + library),
-                  fs::path(programFolder_ + L"\\GameModule.dll"));
+    fs::remove(fs::path(programFolder_ + L"\\" + as));
+    fs::copy_file(fs::path(testPrograms_ + L"\\" + file), fs::path(programFolder_ + L"\\" + as));
+}
+
+void GameFolder::useLibraryAsGameModule(const wchar_t* library) const {
+    copyTestProgram(library, L"GameModule.dll");
 }
 
 void GameFolder::useGarbageAsGameModule() const {
@@ -80,10 +87,33 @@ void GameFolder::removeGameModule() const {
     fs::remove(fs::path(programFolder_ + L"\\GameModule.dll"));
 }
 
+void GameFolder::useLibraryAsRenderer(const wchar_t* library) const {
+    copyTestProgram(library, L"RendererD3D.dll");
+}
+
+void GameFolder::removeRenderer() const {
+    fs::remove(fs::path(programFolder_ + L"\\RendererD3D.dll"));
+}
+
+void GameFolder::configureRenderer(const std::string& lines) const {
+    writeProgramFile(L"testrenderer.ini", lines + "\n");
+}
+
+std::wstring GameFolder::addTestProgram(const wchar_t* program) const {
+    copyTestProgram(program, program);
+    return programFolder_ + L"\\" + program;
+}
+
 void GameFolder::addStandInConfig(const std::string& lines) const {
-    fs::copy_file(fs::path(testPrograms_ + L"\\StandInConfig.exe"),
-                  fs::path(programFolder_ + L"\\config.exe"));
+    copyTestProgram(L"StandInConfig.exe", L"config.exe");
     writeProgramFile(L"standin.ini", lines + "\n");
+}
+
+std::wstring GameFolder::sharedDataFolder() const {
+    std::wstring folder;
+    if (!getSharedDataFolder(company(), product_, folder))
+        throw std::runtime_error("no common application data folder");
+    return folder;
 }
 
 void GameFolder::setFirstRun(DWORD value) const {
@@ -106,6 +136,17 @@ std::vector<std::wstring> GameFolder::moduleRecord() const {
 
 std::vector<std::wstring> GameFolder::configRecord() const {
     return readLines(programFolder_ + L"\\config.log");
+}
+
+std::vector<std::wstring> GameFolder::rendererRecord() const {
+    return readLines(programFolder_ + L"\\renderer.log");
+}
+
+std::wstring currentTestName() {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test->test_suite_name()) + "." + test->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    return fromUtf8(name.c_str());
 }
 
 std::vector<std::wstring> linesStartingWith(const std::vector<std::wstring>& record,

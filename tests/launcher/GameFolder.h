@@ -6,7 +6,8 @@
 #include <windows.h>
 
 // A fresh game folder for one end-to-end test, laid out as it ships: <root>\bin\win64 holds
-// Game.exe and the test game module (as GameModule.dll), <root>\data the documents. Its
+// Game.exe and the test game module (as GameModule.dll), and on request the test renderer
+// library (as RendererD3D.dll) and further test programs; <root>\data the documents. Its
 // registry key (company "E2E Company", product = the folder's name) is marked as started
 // before, so the game runs unless a test says otherwise.
 class GameFolder {
@@ -33,18 +34,31 @@ public:
     void useLibraryAsGameModule(const wchar_t* library) const;
     void useGarbageAsGameModule() const;
     void removeGameModule() const;
+    // RendererD3D.dll becomes a copy of `library` from the test programs' folder, or is removed.
+    void useLibraryAsRenderer(const wchar_t* library) const;
+    void removeRenderer() const;
+    // The test renderer library's "key=value" lines (see TestRenderer.c).
+    void configureRenderer(const std::string& lines) const;
+    // A copy of `program` from the test programs' folder; returns its path.
+    std::wstring addTestProgram(const wchar_t* program) const;
     // Puts the stand-in settings utility in as config.exe, set up with "key=value" `lines`.
     void addStandInConfig(const std::string& lines) const;
+
+    // The game's folder in the common application data folder.
+    std::wstring sharedDataFolder() const;
 
     void setFirstRun(DWORD value) const;
     void removeRegistryKey() const;
 
-    // What the test game module and the stand-in utility recorded, line by line.
+    // What the test game module, the stand-in utility and the test renderer library recorded,
+    // line by line.
     std::vector<std::wstring> moduleRecord() const;
     std::vector<std::wstring> configRecord() const;
+    std::vector<std::wstring> rendererRecord() const;
 
 private:
     void writeProgramFile(const wchar_t* file, const std::string& text) const;
+    void copyTestProgram(const wchar_t* file, const wchar_t* as) const;
 
     std::wstring product_;
     std::wstring root_;
@@ -52,6 +66,9 @@ private:
     std::wstring dataFolder_;
     std::wstring testPrograms_;
 };
+
+// The running test's suite and name, fit to name its game folder.
+std::wstring currentTestName();
 
 // The lines of `record` that start with one of `prefixes`, in order.
 std::vector<std::wstring> linesStartingWith(const std::vector<std::wstring>& record,

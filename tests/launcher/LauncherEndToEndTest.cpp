@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 #include <windows.h>
-#include <shlobj.h>
 
 #include "GameFolder.h"
 #include "LauncherProcess.h"
@@ -31,13 +30,6 @@ namespace {
 
 const std::vector<std::wstring> kReleases = {L"release", L"unload"};
 
-std::wstring currentTestName() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(test->test_suite_name()) + "." + test->name();
-    std::replace(name.begin(), name.end(), '/', '_');
-    return fromUtf8(name.c_str());
-}
-
 bool contains(const std::vector<std::wstring>& lines, const std::wstring& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
@@ -55,17 +47,10 @@ std::wstring documentError(const std::wstring& prefix, const std::wstring& path,
     return std::wstring();
 }
 
-// The game's folder in the common application data folder.
-std::wstring sharedDataFolder(const GameFolder& folder) {
-    wchar_t commonData[MAX_PATH];
-    SHGetFolderPathW(nullptr, CSIDL_COMMON_APPDATA, nullptr, SHGFP_TYPE_CURRENT, commonData);
-    return combinePath(commonData, folder.company() + L"/" + folder.product());
-}
-
 std::wstring configError(const GameFolder& folder) {
     return documentError(L"Error parsing config.xml: ",
                          combinePath(folder.programFolder(), L"../../data/config.xml"),
-                         folder.dataFolder(), sharedDataFolder(folder).c_str(), L"config.xml");
+                         folder.dataFolder(), folder.sharedDataFolder().c_str(), L"config.xml");
 }
 
 std::wstring gameError(const GameFolder& folder) {
@@ -112,7 +97,7 @@ TEST_F(LauncherEndToEnd, RunsTheGameAndGivesEverythingBackInOrder) {
 // References in "config.xml" are found in the data folder first, then in the game's folder in
 // the common application data folder.
 TEST_F(LauncherEndToEnd, ConfigReferencesLookInTheDataFolderThenInTheSharedOne) {
-    const std::wstring shared = sharedDataFolder(folder);
+    const std::wstring shared = folder.sharedDataFolder();
     std::filesystem::remove_all(std::filesystem::path(shared));
     std::filesystem::create_directories(std::filesystem::path(shared));
     std::ofstream(std::filesystem::path(shared + L"\\both.xml")) << "<R><FromShared/></R>";

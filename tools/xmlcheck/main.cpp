@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "AutodetectCommand.h"
 #include "CheckCommand.h"
 #include "Command.h"
 #include "JsonCommand.h"
@@ -20,6 +21,7 @@ const Command kCommands[] = {
     {L"write", 2, 0, "FILE OUT", runWrite},
     {L"value", 2, 0, "TYPE TEXT", runValue},
     {L"view", 1, 1, "FILE [SECONDARY]", runView},
+    {L"autodetect", 2, 0, "PROFILES ADAPTER", runAutodetect},
 };
 
 int printUsage() {

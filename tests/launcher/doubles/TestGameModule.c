@@ -22,45 +22,19 @@
 
 #include <windows.h>
 
-#include "DoubleFiles.h"
+#include "DoubleLibrary.h"
 
 #if defined(__i386__)
-#define SLOT_CALL __attribute__((thiscall))
 #define EXPORT_IS_FIRST_RUN "?isFirstRun@@YA_NPB_W@Z"
 #define EXPORT_START_CONFIG_UTIL "?startConfigUtil@@YAPAXPB_W_N@Z"
 #define EXPORT_MY_REGISTER_CLASS "?MyRegisterClass@@YAGPAUHINSTANCE__@@@Z"
 #else
-#define SLOT_CALL
 #define EXPORT_IS_FIRST_RUN "?isFirstRun@@YA_NPEB_W@Z"
 #define EXPORT_START_CONFIG_UTIL "?startConfigUtil@@YAPEAXPEB_W_N@Z"
 #define EXPORT_MY_REGISTER_CLASS "?MyRegisterClass@@YAGPEAUHINSTANCE__@@@Z"
 #endif
 
-enum { TEXT_CAPACITY = 1024 };
-
-static HMODULE thisLibrary;
-static wchar_t settingsPath[MAX_PATH];
-static wchar_t recordPath[MAX_PATH];
-
-static void record(const wchar_t* format, ...) {
-    wchar_t line[2048];
-    va_list arguments;
-    va_start(arguments, format);
-    _vsnwprintf(line, 2047, format, arguments);
-    va_end(arguments);
-    line[2047] = L'\0';
-    recordLine(recordPath, line);
-}
-
-static void setting(const char* key, const wchar_t* fallback, wchar_t* value) {
-    readDoubleSetting(settingsPath, key, fallback, value, TEXT_CAPACITY);
-}
-
-static bool settingIs(const char* key, const wchar_t* expected) {
-    wchar_t value[TEXT_CAPACITY];
-    setting(key, L"", value);
-    return wcscmp(value, expected) == 0;
-}
+enum { TEXT_CAPACITY = DOUBLE_TEXT_CAPACITY };
 
 /* A write through a null pointer in this library's own code, as a faulty game makes. */
 static void crashWhen(const char* key) {
@@ -76,10 +50,6 @@ typedef void (SLOT_CALL* GetNameSlot)(void* self, void* out);
 typedef int (SLOT_CALL* GetChildCountSlot)(void* self);
 typedef void* (SLOT_CALL* GetChildSlot)(void* self, int index);
 typedef void (SLOT_CALL* AssignTextSlot)(void* self, const wchar_t* text);
-
-static void* slotOf(void* object, int index) {
-    return (*(void***)object)[index];
-}
 
 static void assignText(void* safeString, const wchar_t* text) {
     ((AssignTextSlot)slotOf(safeString, 3))(safeString, text);
@@ -129,21 +99,6 @@ static void childNames(void* node, wchar_t* names) {
             wcsncat(names, L",", TEXT_CAPACITY - wcslen(names) - 1);
         wcsncat(names, name, TEXT_CAPACITY - wcslen(names) - 1);
     }
-}
-
-/* ---- Slots the launcher must never call. ---- */
-
-static void* SLOT_CALL unexpectedSlot(void* self) {
-    (void)self;
-    record(L"unexpected slot");
-    return NULL;
-}
-
-static void* SLOT_CALL noCast(void* self, unsigned int typeId) {
-    (void)self;
-    (void)typeId;
-    record(L"unexpected cast");
-    return NULL;
 }
 
 /* The deleting destructor; bit 0 of `flags` frees the object. */
@@ -365,24 +320,12 @@ static void recordLauncherExports(void) {
 
 /* Exported as "_createFactory@0" in both builds (see the .def files). */
 void* __stdcall createFactory(void) {
-    Factory* factory;
     record(L"createFactory");
     recordLauncherExports();
-    if (settingIs("factory", L"null"))
-        return NULL;
-    factory = (Factory*)malloc(sizeof(Factory));
-    factory->table = factoryTable;
-    return factory;
+    return settingIs("factory", L"null") ? NULL : newDoubleObject(sizeof(Factory), factoryTable);
 }
 
 BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
-    if (reason == DLL_PROCESS_ATTACH) {
-        thisLibrary = instance;
-        doubleFilePath(thisLibrary, L"testmodule.ini", settingsPath, MAX_PATH);
-        doubleFilePath(thisLibrary, L"module.log", recordPath, MAX_PATH);
-    } else if (reason == DLL_PROCESS_DETACH) {
-        /* Freed by FreeLibrary, or left loaded until the process ended. */
-        record(reserved == NULL ? L"unload" : L"unload at process exit");
-    }
+    followDoubleLibrary(instance, reason, reserved, L"testmodule.ini", L"module.log");
     return TRUE;
 }

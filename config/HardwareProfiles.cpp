@@ -1,0 +1,207 @@
+#include "config/HardwareProfiles.h"
+
+#include <algorithm>
+#include <exception>
+#include <locale>
+
+#include <boost/algorithm/string/case_conv.hpp>
+#include <boost/algorithm/string/trim.hpp>
+#include <boost/regex.hpp>
+#include <boost/tokenizer.hpp>
+
+#include "config/DisplayModes.h"
+#include "config/SettingsElements.h"
+#include "xml/FileToMemory.h"
+#include "xml/NumberScan.h"
+#include "xml/TypedValues.h"
+#include "xml/XmlDocument.h"
+
+namespace {
+
+// The tolerance around a "Memory" size, single-precision on purpose: for large sizes these give
+// other bounds than 0.9 and 1.1 would, and profile tables are written against these.
+const float kLowerFactor = 0.9f;
+const float kUpperFactor = 1.1f;
+
+struct FoundProfile {
+    const xml::CXmlNodeElement* element;
+    std::size_t index;  // among the root's element children
+};
+
+// The first profile (element child of the root, in document order) that `fits`.
+template <class Fits>
+std::optional<FoundProfile> firstFitting(const xml::CXmlNodeElement& root, Fits fits) {
+    std::size_t index = 0;
+    for (const xml::CXmlNode& child : root.children) {
+        const xml::CXmlNodeElement* profile = child.asElement();
+        if (profile == nullptr)
+            continue;
+        if (fits(*profile))
+            return FoundProfile{profile, index};
+        ++index;
+    }
+    return std::nullopt;
+}
+
+// The hexadecimal device list of "Model", tried piece by piece; a piece that does not read ends
+// the list there.
+bool modelListHas(const std::wstring& models, DWORD device) {
+    using Pieces = boost::tokenizer<boost::char_separator<wchar_t>, std::wstring::const_iterator,
+                                    std::wstring>;
+    for (const std::wstring& piece : Pieces(models, boost::char_separator<wchar_t>(L","))) {
+        // wcstoul in base 16, where unsigned long has 32 bits.
+        const xml::ScannedWhole scanned = xml::scanWhole(piece.c_str(), 16);
+        if (!xml::isBlankTail(scanned.end))
+            return false;
+        if (scanned.asUnsigned(0xFFFFFFFFull) == device)
+            return true;
+    }
+    return false;
+}
+
+bool matchesIds(const xml::CXmlNodeElement& profile, renderer::IRendererDesc& adapter) {
+    const std::optional<unsigned int> vendor = childUInt(profile, L"Vendor");
+    if (!vendor || *vendor != adapter.getVendorId())
+        return false;
+    const std::wstring* models = childText(profile, L"Model");
+    return models && modelListHas(*models, adapter.getDeviceId());
+}
+
+// The description as patterns see it: trimmed and lower-cased by the global locale, then each
+// byte widened as a signed char, so that bytes above 0x7F become U+FF80..U+FFFF.
+std::wstring searchableDescription(renderer::IRendererDesc& adapter) {
+    std::string bytes;
+    CSafeString out(bytes);
+    adapter.getDescription(&out);
+    const std::locale locale;
+    boost::algorithm::trim(bytes, locale);
+    boost::algorithm::to_lower(bytes, locale);
+    std::wstring wide;
+    wide.reserve(bytes.size());
+    for (const char byte : bytes)
+        wide += static_cast<wchar_t>(static_cast<unsigned short>(static_cast<signed char>(byte)));
+    return wide;
+}
+
+// "Search", lower-cased and anchored at the end of the description; a pattern that does not
+// compile rules out only its own profile.
+bool matchesDescription(const xml::CXmlNodeElement& profile, const std::wstring& description) {
+    const std::wstring* search = childText(profile, L"Search");
+    if (search == nullptr || search->empty())
+        return false;
+    boost::wregex pattern;
+    try {
+        pattern.assign(boost::algorithm::to_lower_copy(*search, std::locale()) + L"$");
+    } catch (const boost::regex_error&) {
+        return false;
+    }
+    return boost::regex_search(description, pattern);
+}
+
+// The products and conversions are forced through memory: on x87 the compiler would otherwise
+// keep them in extended precision, and the rule needs exactly this mix of precisions.
+bool memoryFits(const std::wstring& size, unsigned long long memory) {
+    const bool upperOnly = !size.empty() && size[0] == L'<';
+    unsigned int n = 0;
+    if (!xml::parseUInt(size.c_str() + (upperOnly ? 1 : 0), &n))
+        return false;
+    const long double exactMemory = static_cast<long double>(memory);
+    const long double upperBound = static_cast<long double>(n) * kUpperFactor;
+    if (upperOnly)
+        return exactMemory <= upperBound;
+    const long double lowerBound = static_cast<long double>(n) * kLowerFactor;
+    const volatile float singleMemory = static_cast<float>(memory);
+    const volatile float singleSize = static_cast<float>(n);
+    const volatile float singleUpperBound = singleSize * kUpperFactor;
+    return exactMemory >= lowerBound && singleMemory <= singleUpperBound;
+}
+
+void applyMemoryAdjustments(const xml::CXmlNodeElement& profile, renderer::IRendererDesc& adapter,
+                            RendererSettings& settings) {
+    const unsigned long long memory = adapter.getVideoMemory();
+    if (memory == 0)
+        return;
+    for (std::size_t index = profile.findElement(xml::CXmlNodeElement::npos, L"Memory");
+         index != xml::CXmlNodeElement::npos; index = profile.findElement(index, L"Memory")) {
+        const xml::CXmlNodeElement& adjustment = *profile.children[index].asElement();
+        const std::wstring* size = adjustment.attributeValue(L"size");
+        if (size && memoryFits(*size, memory))
+            applySettingsElement(adjustment, adapter, settings);
+    }
+}
+
+std::optional<ProfileChoice> chooseProfile(const std::wstring& profilesPath,
+                                           renderer::IRendererDesc& adapter,
+                                           RendererSettings& settings) {
+    const FileToMemory file(profilesPath.c_str());
+    const xml::CXmlDocument document(file.data);
+    if (!document.root)
+        return std::nullopt;
+    const xml::CXmlNodeElement& root = *document.root;
+    // Identifiers first, wherever a profile with a fitting pattern stands.
+    ProfileMatch by = ProfileMatch::Ids;
+    std::optional<FoundProfile> found = firstFitting(
+        root, [&](const xml::CXmlNodeElement& profile) { return matchesIds(profile, adapter); });
+    if (!found) {
+        by = ProfileMatch::Description;
+        const std::wstring description = searchableDescription(adapter);
+        found = firstFitting(root, [&](const xml::CXmlNodeElement& profile) {
+            return matchesDescription(profile, description);
+        });
+    }
+    if (!found)
+        return std::nullopt;
+    applyProfile(*found->element, adapter, settings);
+    return ProfileChoice{found->index, by};
+}
+
+}  // namespace
+
+std::optional<ProfileChoice> detectSettings(const std::wstring& profilesPath,
+                                            renderer::IRendererDesc& adapter,
+                                            RendererSettings& settings) {
+    try {
+        if (std::optional<ProfileChoice> choice = chooseProfile(profilesPath, adapter, settings))
+            return choice;
+    } catch (const std::exception&) {
+        // An unreadable table or a failing adapter is no reason to leave the settings unset.
+    }
+    settings = RendererSettings{};
+    settings.hdrMode = 1;
+    pickHighestRefreshRate(adapter, settings);
+    return std::nullopt;
+}
+
+void applyProfile(const xml::CXmlNodeElement& profile, renderer::IRendererDesc& adapter,
+                  RendererSettings& settings) {
+    settings = RendererSettings{};
+    applySettingsElement(profile, adapter, settings);
+    applyMemoryAdjustments(profile, adapter, settings);
+    pickHighestRefreshRate(adapter, settings);
+}
+
+void applySettingsElement(const xml::CXmlNodeElement& element, renderer::IRendererDesc& adapter,
+                          RendererSettings& settings) {
+    if (const xml::CXmlNodeElement* resolution = element.firstElement(L"Resolution")) {
+        const std::optional<unsigned int> width = childUInt(*resolution, L"Width");
+        const std::optional<unsigned int> height = childUInt(*resolution, L"Height");
+        if (width && height) {
+            settings.width = *width;
+            settings.height = *height;
+        }
+    }
+    if (element.firstElement(L"VSync"))
+        settings.vsync = true;
+    if (const std::optional<bool> fullHdr = childBool(element, L"HDR"))
+        settings.hdrMode = *fullHdr ? 2 : 1;
+    // The antialiasing limit depends on the HDR mode, so it comes after "HDR".
+    if (const std::optional<unsigned int> level = childUInt(element, L"Antialiasing"))
+        settings.antialiasing =
+            std::min<DWORD>(*level, adapter.getAntialiasingLevels(settings.hdrMode == 2));
+    if (const std::optional<unsigned int> quality = childUInt(element, L"TextureQuality"))
+        settings.textureQuality = std::min<DWORD>(*quality, 1);
+    if (const std::optional<unsigned int> quality = childUInt(element, L"LightmapQuality"))
+        settings.lightmapQuality = std::min<DWORD>(*quality, 2);
+    if (const std::optional<unsigned int> degree = childUInt(element, L"Anisotropy"))
+        settings.anisotropy = std::min<DWORD>(*degree, adapter.getMaxAnisotropy());
+}

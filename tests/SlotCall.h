@@ -1,0 +1,9 @@
+#pragma once
+
+/* The platform calling convention for member slots, for slot tables and calls written in C:
+   `this` first, in ECX on 32-bit x86 (thiscall). */
+#if defined(__i386__)
+#define SLOT_CALL __attribute__((thiscall))
+#else
+#define SLOT_CALL
+#endif
