@@ -127,7 +127,8 @@ void CVideoPage::fillRefreshRateList() {
     std::sort(rates.begin(), rates.end());
 
     refreshRateList.ResetContent();
-    refreshRateList.SetItemData(refreshRateList.AddString(LoadResourceString(IDS_DEFAULT_REFRESH_RATE).c_str()), 0);
+    const std::wstring defaultRate = LoadResourceString(IDS_DEFAULT_REFRESH_RATE);
+    refreshRateList.SetItemData(refreshRateList.AddString(defaultRate.c_str()), 0);
     for (DWORD rate : rates)
         refreshRateList.SetItemData(refreshRateList.AddString(std::to_wstring(rate).c_str()), rate);
 }

@@ -17,7 +17,8 @@ struct SplitCase {
 TEST(CommandLine, SplitsByTheWindowsRulesAfterTheProgramName) {
     const SplitCase cases[] = {
         {L"config.exe /autodetect", {L"/autodetect"}},
-        {L"\"C:\\Game Folder\\config.exe\" \"/autodetect\" /outofvideomem", {L"/autodetect", L"/outofvideomem"}},
+        {L"\"C:\\Game Folder\\config.exe\" \"/autodetect\" /outofvideomem",
+         {L"/autodetect", L"/outofvideomem"}},
         {L"config.exe \"/auto detect\" a\\\\\"b c\"", {L"/auto detect", L"a\\b c"}},
         {L"config.exe", {}},
         {L"", {}},

@@ -16,8 +16,8 @@
 
 bool operator==(const DialogItem& a, const DialogItem& b) {
     // Class names compare as the system compares them, whatever case the compiler wrote.
-    return a.id == b.id && _wcsicmp(a.windowClass.c_str(), b.windowClass.c_str()) == 0 && a.text == b.text && a.x == b.x &&
-           a.y == b.y && a.cx == b.cx && a.cy == b.cy && a.style == b.style;
+    return a.id == b.id && _wcsicmp(a.windowClass.c_str(), b.windowClass.c_str()) == 0 &&
+           a.text == b.text && a.x == b.x && a.y == b.y && a.cx == b.cx && a.cy == b.cy && a.style == b.style;
 }
 
 void PrintTo(const DialogItem& item, std::ostream* out) {
