@@ -9,13 +9,13 @@
 
 #include "config/DisplayModes.h"
 #include "config/IRendererDesc.h"
-#include "config/RendererSettings.h"
+#include "config/SettingsModel.h"
 #include "xml/XmlDocument.h"
 
 // The settings utility's model: the renderer settings of "rcfg.xml" and the sound setting of
 // "scfg.xml", the documents they came from (saving keeps whatever else the files hold), and
 // the renderer library's description of the video adapter, kept for the whole run.
-class CConfigData : public RendererSettings {
+class CConfigData final : public SettingsModel {
 public:
     // A start-up failure; the text is shown to the user.
     class InitError : public std::runtime_error {
@@ -36,15 +36,14 @@ public:
     void setDefaults();
     // Chooses the renderer settings from "profiles.xml"; false when none fitted and the
     // lowest settings with simple HDR were taken.
-    bool autoDetect();
+    bool autoDetect() override;
 
-    void fillResolutions(Resolutions& out);
-    void fillRefreshRates(DWORD width, DWORD height, std::vector<DWORD>& out);
+    void fillResolutions(Resolutions& out) override;
+    void fillRefreshRates(DWORD width, DWORD height, std::vector<DWORD>& out) override;
     void pickHighestRefreshRate();
 
-    renderer::IRendererDesc& adapter() { return *rendererDesc; }
+    renderer::IRendererDesc& adapter() override { return *rendererDesc; }
 
-    bool highSoundQuality = true;  // sound rate 44, else 22
     std::wstring rendererConfigPath;
     std::wstring soundConfigPath;
     std::wstring profilesPath;

@@ -1,0 +1,42 @@
+#include "config/ConfigApp.h"
+
+#include <exception>
+#include <memory>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include "config/CommandLine.h"
+#include "config/ConfigData.h"
+#include "config/ConfigDlg.h"
+#include "config/FirstRun.h"
+#include "config/resource.h"
+#include "foundation/Utf8.h"
+#include "framework/MessageBox.h"
+
+CConfigApp theApp;
+
+BOOL CConfigApp::InitInstance() {
+    InitCommonControls();
+    CWinApp::InitInstance();
+
+    if (hasCommandLineSwitch(L"/outofvideomem"))
+        AfxMessageBox(IDS_OUT_OF_VIDEO_MEMORY, MB_ICONWARNING);
+
+    std::unique_ptr<CConfigData> model;
+    try {
+        model = std::make_unique<CConfigData>();
+    } catch (const std::exception& error) {
+        // CConfigData::InitError, and a path too long for the system.
+        AfxMessageBox(fromUtf8(error.what()).c_str(), MB_ICONWARNING);
+        return FALSE;
+    }
+
+    CConfigDlg dialog(model.get());
+    m_pMainWnd = &dialog;
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    model->save();
+    clearFirstRun();
+    return TRUE;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "config/AudioPage.h"
+#include "config/SettingsModel.h"
+#include "config/VideoPage.h"
+#include "framework/PropertySheet.h"
+
+// The settings dialog: the video and the sound page over the model, OK and Cancel, no Apply and
+// no Help. The pages find the model through the sheet.
+class CConfigDlg : public CPropertySheet {
+public:
+    explicit CConfigDlg(SettingsModel* model);
+
+    SettingsModel* model;  // not owned
+    CVideoPage videoPage;
+    CAudioPage audioPage;
+};
+
+// The model of the sheet that owns `page`'s window.
+SettingsModel& modelOf(const CPropertyPage& page);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include <windows.h>
+
+#include "config/DisplayModes.h"
+#include "config/IRendererDesc.h"
+#include "config/RendererSettings.h"
+
+// What the settings dialog reads and changes: the renderer settings, the sound setting, the
+// video adapter's description and the automatic settings. The program's model is CConfigData;
+// tests put the pages over models of their own.
+class SettingsModel : public RendererSettings {
+public:
+    virtual void fillResolutions(Resolutions& out) = 0;
+    virtual void fillRefreshRates(DWORD width, DWORD height, std::vector<DWORD>& out) = 0;
+    // False when no hardware profile fitted and the lowest settings were taken.
+    virtual bool autoDetect() = 0;
+    virtual renderer::IRendererDesc& adapter() = 0;
+
+    bool highSoundQuality = true;  // sound rate 44, else 22
+
+protected:
+    ~SettingsModel() = default;
+};

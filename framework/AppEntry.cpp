@@ -1,0 +1,9 @@
+// The entry point of a program on the framework: linked in when the program defines no entry
+// point of its own (test programs bring their own main).
+#include <windows.h>
+
+#include "framework/WinApp.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int) {
+    return AfxWinMain();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <windows.h>
+
+#include "framework/Wnd.h"
+
+// A combo box control (here: drop-down lists), each item with a number of its own (item data).
+class CComboBox : public CWnd {
+public:
+    using CWnd::CWnd;
+
+    // The new item's index, or CB_ERR.
+    int AddString(const wchar_t* text) const;
+    void ResetContent() const { SendMessage(CB_RESETCONTENT); }
+    int GetCount() const { return static_cast<int>(SendMessage(CB_GETCOUNT)); }
+    // Selects item `index` (-1: none). Sends no notification, unlike a user's choice.
+    int SetCurSel(int index) const;
+    // The selected item, or CB_ERR (-1) when none is.
+    int GetCurSel() const { return static_cast<int>(SendMessage(CB_GETCURSEL)); }
+    void SetItemData(int index, DWORD_PTR data) const;
+    DWORD_PTR GetItemData(int index) const;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include "framework/Dialog.h"
+
+class CPropertySheet;
+
+// A page of a property sheet over a dialog template, whose caption is the page's tab. The
+// system creates the page's window when its tab is first shown; OK calls OnOK of every page
+// whose window exists, Cancel (and Escape, and the close box) OnCancel.
+class CPropertyPage : public CDialog {
+public:
+    explicit CPropertyPage(UINT templateId);
+
+    // The sheet that owns the page's parent window, or null.
+    CPropertySheet* GetParentSheet() const;
+
+    // What the sheet hands to the system for this page (PSP_* flags in dwFlags).
+    PROPSHEETPAGEW m_psp;
+
+protected:
+    INT_PTR OnDialogMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    static INT_PTR CALLBACK PageProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+};

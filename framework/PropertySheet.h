@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include "framework/Wnd.h"
+
+class CPropertyPage;
+
+// A property sheet over the system's common controls: a caption, tabs for the pages added, and
+// OK, Cancel (and Apply and Help unless the flags remove them). The object is attached to the
+// sheet's window while it exists, so that its pages find it through their parent window.
+class CPropertySheet : public CWnd {
+public:
+    // The caption is string `captionId`; `selectPage` is the page shown first.
+    explicit CPropertySheet(UINT captionId, CWnd* parent = nullptr, UINT selectPage = 0);
+
+    void AddPage(CPropertyPage* page);
+
+    // Runs the sheet until it closes: IDOK when it was confirmed, IDCANCEL when it was
+    // cancelled, escaped or closed, or ended by a quit message (which is posted again).
+    INT_PTR DoModal();
+    // A sheet without its own message loop (tests drive it): the window, or null. `style`
+    // replaces the window style of the system's sheet template unless it is DWORD(-1).
+    HWND Create(DWORD style = static_cast<DWORD>(-1));
+    void DestroyWindow();
+    // PSBTN_OK, PSBTN_CANCEL, ... as if the user pressed it.
+    void PressButton(int button) const { SendMessage(PSM_PRESSBUTTON, button); }
+    // Shows the tab of page `index` (creating its window when it has none yet).
+    void SetActivePage(int index) const { SendMessage(PSM_SETCURSEL, index); }
+
+    // Attaches the sheet being created on this thread to `hwnd` if that is not done yet: the
+    // system's callback and each page's WM_INITDIALOG call it, whichever comes first.
+    static void attachSheetInCreation(HWND hwnd);
+
+    // What the sheet hands to the system (PSH_* flags in dwFlags). By default the sheet has
+    // the Apply and Help buttons.
+    PROPSHEETHEADERW m_psh;
+    // Set when the pages took the OK button (not Apply).
+    bool m_bConfirmed = false;
+
+private:
+    INT_PTR run(DWORD extraFlags);
+    static int CALLBACK SheetCallback(HWND hwnd, UINT message, LPARAM lParam);
+
+    DWORD m_createStyle = static_cast<DWORD>(-1);
+    std::wstring m_caption;
+    std::vector<CPropertyPage*> m_pages;
+    std::vector<PROPSHEETPAGEW> m_pageHeaders;
+};

@@ -1,0 +1,61 @@
+#include "framework/WinApp.h"
+
+#include <stdexcept>
+
+#include "framework/Wnd.h"
+
+namespace {
+
+CWinApp* theApp = nullptr;
+
+// The running executable's file name without folder and extension.
+std::wstring executableName() {
+    wchar_t path[MAX_PATH] = {};
+    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring name(path, length);
+    const std::size_t folderEnd = name.find_last_of(L"\\/");
+    if (folderEnd != std::wstring::npos)
+        name.erase(0, folderEnd + 1);
+    const std::size_t extension = name.rfind(L'.');
+    if (extension != std::wstring::npos)
+        name.erase(extension);
+    return name;
+}
+
+}  // namespace
+
+CWinApp::CWinApp(const wchar_t* appName)
+    : m_appName(appName != nullptr ? appName : executableName()) {
+    if (theApp != nullptr)
+        throw std::logic_error("a second application object");
+    theApp = this;
+    m_pszAppName = m_appName.c_str();
+}
+
+CWinApp::~CWinApp() {
+    theApp = nullptr;
+}
+
+CWinApp* AfxGetApp() {
+    return theApp;
+}
+
+int CWinApp::Run() {
+    MSG message;
+    while (m_pMainWnd != nullptr && IsWindow(m_pMainWnd->m_hWnd)) {
+        if (GetMessageW(&message, nullptr, 0, 0) <= 0)
+            break;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return ExitInstance();
+}
+
+int AfxWinMain() {
+    CWinApp* app = AfxGetApp();
+    if (app == nullptr)
+        return -1;
+    if (!app->InitInstance())
+        return app->ExitInstance();
+    return app->Run();
+}

@@ -1,0 +1,54 @@
+// config.exe as it ships: a program without console, with its manifest, version information
+// and icon.
+
+#include <string>
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "PeExports.h"
+#include "config/resource.h"
+#include "foundation/Paths.h"
+
+namespace {
+
+class ConfigImage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        config_ = LoadLibraryExW(path_.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        ASSERT_NE(config_, nullptr);
+    }
+    void TearDown() override { FreeLibrary(config_); }
+    std::string resourceBytes(const wchar_t* type, const wchar_t* name) const {
+        HRSRC found = FindResourceW(config_, name, type);
+        if (found == nullptr)
+            return "";
+        return std::string(static_cast<const char*>(LockResource(LoadResource(config_, found))),
+                           SizeofResource(config_, found));
+    }
+
+    const std::wstring path_ = combinePath(getModuleFolder(), L"config.exe");
+    HMODULE config_ = nullptr;
+};
+
+TEST_F(ConfigImage, IsAProgramWithoutConsole) {
+    EXPECT_EQ(readPeImage(path_).subsystem, IMAGE_SUBSYSTEM_WINDOWS_GUI);
+}
+
+TEST_F(ConfigImage, ManifestAsksForCommonControls6PerMonitorDpiAndTheCallersRights) {
+    const std::string manifest = resourceBytes(RT_MANIFEST, MAKEINTRESOURCEW(1));
+    for (const char* part : {"name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"",
+                             ">PerMonitorV2, PerMonitor<", ">true/pm<", "level=\"asInvoker\""})
+        EXPECT_NE(manifest.find(part), std::string::npos) << part;
+}
+
+TEST_F(ConfigImage, HasVersionInformationAndItsIcon) {
+    const std::string version = resourceBytes(RT_VERSION, MAKEINTRESOURCEW(VS_VERSION_INFO));
+    const std::wstring original = L"config.exe";
+    EXPECT_NE(version.find(std::string(reinterpret_cast<const char*>(original.c_str()),
+                                       original.size() * sizeof(wchar_t))),
+              std::string::npos);
+    EXPECT_NE(FindResourceW(config_, MAKEINTRESOURCEW(IDR_MAINFRAME), RT_GROUP_ICON), nullptr);
+}
+
+}  // namespace

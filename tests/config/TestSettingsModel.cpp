@@ -1,0 +1,17 @@
+#include "TestSettingsModel.h"
+
+void FakeAdapter::enumResolutions(renderer::IResolutionEnum* each) {
+    for (const auto& size : sizes)
+        each->onResolution(size.first, size.second);
+}
+
+void FakeAdapter::enumRefreshRates(renderer::IRefreshRateEnum* each, DWORD width, DWORD height) {
+    for (DWORD rate : rates[{width, height}])
+        each->onRefreshRate(rate);
+}
+
+bool TestSettingsModel::autoDetect() {
+    ++detections;
+    static_cast<RendererSettings&>(*this) = detected;
+    return detectionFits;
+}

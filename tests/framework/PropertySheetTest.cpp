@@ -1,0 +1,216 @@
+// The property sheet and its pages over the system's common controls: pages made when their tab
+// is first shown, OK and Cancel reaching the pages whose window exists, the page finding its
+// sheet through its parent window, data exchange binding and unbinding, and the modal run.
+
+#include <memory>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <commctrl.h>
+
+#include "HiddenSheet.h"
+#include "TestResources.h"
+#include "framework/ComboBox.h"
+#include "framework/DataExchange.h"
+#include "framework/MessageMap.h"
+#include "framework/PropertyPage.h"
+#include "framework/PropertySheet.h"
+
+namespace {
+
+// The sheet's Apply button, which the system headers do not name.
+const int kApplyButton = 0x3021;
+
+class TestPage : public CPropertyPage {
+public:
+    explicit TestPage(UINT templateId) : CPropertyPage(templateId) {}
+
+    BOOL OnInitDialog() override {
+        CPropertyPage::OnInitDialog();
+        ++initCount;
+        sheetAtInit = GetParentSheet();
+        if (messageToPostAtInit == WM_QUIT)
+            PostQuitMessage(0);
+        else if (messageToPostAtInit != 0)
+            ::PostMessageW(::GetParent(m_hWnd), messageToPostAtInit, wParamToPostAtInit, 0);
+        return TRUE;
+    }
+    void OnOK() override {
+        ++okCount;
+        if (cancelAfterOk)
+            ::PostMessageW(::GetParent(m_hWnd), PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    }
+    void OnCancel() override { ++cancelCount; }
+
+    int initCount = 0;
+    int okCount = 0;
+    int cancelCount = 0;
+    int clickCount = 0;
+    CPropertySheet* sheetAtInit = nullptr;
+    UINT messageToPostAtInit = 0;
+    WPARAM wParamToPostAtInit = 0;
+    bool bindList = false;
+    bool cancelAfterOk = false;
+    CComboBox list;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override {
+        if (bindList)
+            DDX_Control(pDX, IDC_FIRST_LIST, list);
+    }
+    void OnBnClickedButton() { ++clickCount; }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(TestPage, CPropertyPage)
+    ON_BN_CLICKED(IDC_FIRST_BUTTON, &TestPage::OnBnClickedButton)
+END_MESSAGE_MAP()
+
+class PropertySheetTest : public ::testing::Test {
+protected:
+    PropertySheetTest() : sheet(IDS_TEST_CAPTION) {
+        first.bindList = true;
+        sheet.AddPage(&first);
+        sheet.AddPage(&second);
+    }
+    ~PropertySheetTest() override { sheet.DestroyWindow(); }
+
+    TestPage first{IDD_FIRST_PAGE};
+    TestPage second{IDD_SECOND_PAGE};
+    CPropertySheet sheet;
+};
+
+TEST_F(PropertySheetTest, CreatesAPageWhenItsTabIsFirstShown) {
+    ASSERT_NE(sheet.Create(kHiddenSheet), nullptr);
+    EXPECT_EQ(first.initCount, 1);
+    EXPECT_EQ(first.sheetAtInit, &sheet);
+    EXPECT_EQ(second.m_hWnd, nullptr);
+    EXPECT_EQ(second.initCount, 0);
+
+    sheet.SetActivePage(1);
+    sheet.SetActivePage(0);
+    sheet.SetActivePage(1);
+    EXPECT_NE(second.m_hWnd, nullptr);
+    EXPECT_EQ(second.initCount, 1);
+    EXPECT_EQ(second.GetParentSheet(), &sheet);
+}
+
+TEST_F(PropertySheetTest, OkReachesOnlyThePagesWhoseWindowExists) {
+    ASSERT_NE(sheet.Create(kHiddenSheet), nullptr);
+    sheet.PressButton(PSBTN_OK);
+    EXPECT_EQ(first.okCount, 1);
+    EXPECT_EQ(second.okCount, 0);
+    EXPECT_EQ(first.cancelCount + second.cancelCount, 0);
+    EXPECT_TRUE(sheet.m_bConfirmed);
+}
+
+TEST_F(PropertySheetTest, OkReachesEveryPageOnceBothWereShown) {
+    ASSERT_NE(sheet.Create(kHiddenSheet), nullptr);
+    sheet.SetActivePage(1);
+    sheet.PressButton(PSBTN_OK);
+    EXPECT_EQ(first.okCount, 1);
+    EXPECT_EQ(second.okCount, 1);
+}
+
+TEST_F(PropertySheetTest, CancelReachesNoPagesOnOk) {
+    ASSERT_NE(sheet.Create(kHiddenSheet), nullptr);
+    sheet.SetActivePage(1);
+    sheet.PressButton(PSBTN_CANCEL);
+    EXPECT_EQ(first.okCount + second.okCount, 0);
+    EXPECT_EQ(first.cancelCount, 1);
+    EXPECT_FALSE(sheet.m_bConfirmed);
+}
+
+TEST_F(PropertySheetTest, ApplyReachesThePagesWithoutConfirmingTheSheet) {
+    ASSERT_NE(sheet.Create(kHiddenSheet), nullptr);
+    sheet.PressButton(PSBTN_APPLYNOW);
+    EXPECT_EQ(first.okCount, 1);
+    EXPECT_FALSE(sheet.m_bConfirmed);
+    sheet.PressButton(PSBTN_CANCEL);
+    EXPECT_FALSE(sheet.m_bConfirmed);
+}
+
+TEST_F(PropertySheetTest, ModalRunEndsWithCancelAfterApply) {
+    first.messageToPostAtInit = PSM_PRESSBUTTON;
+    first.wParamToPostAtInit = PSBTN_APPLYNOW;
+    first.cancelAfterOk = true;
+    EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+    EXPECT_EQ(first.okCount, 1);
+}
+
+TEST_F(PropertySheetTest, CaptionComesFromTheStringTableAndTheDefaultsHaveApplyAndHelp) {
+    ASSERT_NE(sheet.Create(kHiddenSheet), nullptr);
+    wchar_t caption[64] = {};
+    GetWindowTextW(sheet.m_hWnd, caption, 64);
+    EXPECT_STREQ(caption, L"Zkušební list");
+    for (int button : {IDHELP, kApplyButton}) {
+        HWND window = GetDlgItem(sheet.m_hWnd, button);
+        ASSERT_NE(window, nullptr) << button;
+        EXPECT_TRUE(GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE) << button;
+    }
+}
+
+TEST_F(PropertySheetTest, ButtonClickReachesThePageHandler) {
+    ASSERT_NE(sheet.Create(kHiddenSheet), nullptr);
+    SendMessageW(first.GetDlgItem(IDC_FIRST_BUTTON), BM_CLICK, 0, 0);
+    EXPECT_EQ(first.clickCount, 1);
+}
+
+TEST_F(PropertySheetTest, DataExchangeBindsTheControlAndUnbindsItWithThePage) {
+    ASSERT_NE(sheet.Create(kHiddenSheet), nullptr);
+    const HWND listWindow = first.GetDlgItem(IDC_FIRST_LIST);
+    EXPECT_EQ(first.list.m_hWnd, listWindow);
+    EXPECT_EQ(CWnd::FromHandle(listWindow), &first.list);
+    // Another pass leaves the binding as it is.
+    first.UpdateData(true);
+    EXPECT_EQ(first.list.m_hWnd, listWindow);
+
+    sheet.DestroyWindow();
+    EXPECT_EQ(first.m_hWnd, nullptr);
+    EXPECT_EQ(first.list.m_hWnd, nullptr);
+    EXPECT_EQ(CWnd::FromHandle(listWindow), nullptr);
+    EXPECT_EQ(sheet.m_hWnd, nullptr);
+
+    // The same objects serve a new sheet window.
+    ASSERT_NE(sheet.Create(kHiddenSheet), nullptr);
+    EXPECT_EQ(first.list.m_hWnd, first.GetDlgItem(IDC_FIRST_LIST));
+    EXPECT_EQ(first.list.AddString(L"a"), 0);
+    EXPECT_EQ(first.initCount, 2);
+}
+
+TEST_F(PropertySheetTest, DataExchangeWithAMissingControlFails) {
+    ASSERT_NE(sheet.Create(kHiddenSheet), nullptr);
+    CDataExchange exchange(first, false);
+    CComboBox unbound;
+    EXPECT_THROW(DDX_Control(&exchange, 399, unbound), std::logic_error);
+    EXPECT_EQ(unbound.m_hWnd, nullptr);
+}
+
+TEST_F(PropertySheetTest, ModalRunEndsWithOkWhenConfirmed) {
+    first.messageToPostAtInit = PSM_PRESSBUTTON;
+    first.wParamToPostAtInit = PSBTN_OK;
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+    EXPECT_EQ(first.okCount, 1);
+    EXPECT_EQ(sheet.m_hWnd, nullptr);
+    EXPECT_EQ(first.m_hWnd, nullptr);
+}
+
+TEST_F(PropertySheetTest, ModalRunEndsWithCancelWhenCancelled) {
+    first.messageToPostAtInit = PSM_PRESSBUTTON;
+    first.wParamToPostAtInit = PSBTN_CANCEL;
+    EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+    EXPECT_EQ(first.okCount, 0);
+    EXPECT_EQ(first.cancelCount, 1);
+}
+
+TEST_F(PropertySheetTest, ModalRunEndsOnAQuitMessageAndPassesItOn) {
+    first.messageToPostAtInit = WM_QUIT;
+    EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+    EXPECT_EQ(first.okCount, 0);
+    MSG message;
+    EXPECT_TRUE(PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
+}  // namespace
