@@ -10,9 +10,9 @@
 
 namespace {
 
-class FirstStart : public UtilityTest {
+class FirstStartEndToEnd : public UtilityTest {
 protected:
-    FirstStart() {
+    FirstStartEndToEnd() {
         // As the game ships: renderer settings in the data folder, which config.xml pulls in.
         prepare("rates.1024x768=60,75").writeRenderer(RendererFile{});
         folder->writeData(L"profiles.xml", kFittingProfiles);
@@ -33,7 +33,7 @@ protected:
     std::unique_ptr<LauncherProcess> utility;
 };
 
-TEST_F(FirstStart, OkSavesTheChosenSettingsAndTheGameRunsWithThem) {
+TEST_F(FirstStartEndToEnd, OkSavesTheChosenSettingsAndTheGameRunsWithThem) {
     ASSERT_NO_FATAL_FAILURE(startGame());
     EXPECT_EQ(VideoPageView::of(page()), fittingProfileView());
     sheet->pressOk();
@@ -52,7 +52,7 @@ TEST_F(FirstStart, OkSavesTheChosenSettingsAndTheGameRunsWithThem) {
     EXPECT_EQ(linesStartingWith(record, {L"run"}).size(), 1u);
 }
 
-TEST_F(FirstStart, CancelEndsTheGameAndTheFirstStartIsStillToCome) {
+TEST_F(FirstStartEndToEnd, CancelEndsTheGameAndTheFirstStartEndToEndIsStillToCome) {
     ASSERT_NO_FATAL_FAILURE(startGame());
     sheet->pressCancel();
     EXPECT_TRUE(utility->finish().empty());

@@ -14,6 +14,7 @@ namespace {
 
 const DWORD kPollMs = 50;
 const DWORD kTimeLimitMs = 60000;
+const DWORD kActivationTimeMs = 5000;
 const int kTabTextCapacity = 128;
 
 // The window that has the keyboard focus in the thread of `window`, else `window`.
@@ -24,6 +25,15 @@ HWND focusOf(HWND window) {
         thread.hwndFocus != nullptr)
         return thread.hwndFocus;
     return window;
+}
+
+// A new window becomes the foreground window a little after it shows. Its activation moves the
+// keyboard focus, and a click that comes in between loses the mouse capture and so the click:
+// the sheet is driven only once it is active.
+void waitUntilForeground(HWND window) {
+    for (DWORD waited = 0; GetForegroundWindow() != window && waited < kActivationTimeMs;
+         waited += kPollMs)
+        Sleep(kPollMs);
 }
 
 }  // namespace
@@ -37,8 +47,10 @@ SettingsSheet SettingsSheet::waitFor(const LauncherProcess& process, const wchar
                               << ::testing::PrintToString(readMessageBox(window));
                 return SettingsSheet(nullptr);
             }
-            if (windowText(window) == caption)
+            if (windowText(window) == caption) {
+                waitUntilForeground(window);
                 return SettingsSheet(window);
+            }
         }
         Sleep(kPollMs);
     }
@@ -113,6 +125,10 @@ void SettingsSheet::pressEscape() const {
 
 void SettingsSheet::closeBox() const {
     PostMessageW(sheet_, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+void PrintTo(const SheetExit& exit, std::ostream* out) {
+    *out << exit.name;
 }
 
 std::vector<SheetExit> exitsWithoutOk() {

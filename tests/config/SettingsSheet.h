@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,8 @@ struct SheetExit {
     const char* name;
     void (SettingsSheet::*leave)() const;
 };
+
+void PrintTo(const SheetExit& exit, std::ostream* out);
 
 // Cancel, Escape and the close box.
 std::vector<SheetExit> exitsWithoutOk();

@@ -2,6 +2,7 @@
 // sound page, and what each way of leaving writes (files byte for byte, "FirstRun").
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,7 @@ const RendererFile kFileSettings = [] {
 // What the page shows of kFileSettings with the renderer's default rate of 60.
 const VideoPageView kFileView = {L"800x600", 60, false, 0, L"(vypnuto)", L"(vypnuto)", 0, 0};
 
-class Utility : public UtilityTest {
+class UtilityEndToEnd : public UtilityTest {
 protected:
     // Both settings files in the data folder, the adapter's profile beside them.
     ConfigGameFolder& prepareFiles(const std::string& rendererLines = "rates.1024x768=60,75") {
@@ -41,7 +42,7 @@ protected:
     }
 };
 
-TEST_F(Utility, ShowsTheSheetWithTwoTabsAndOnlyOkAndCancel) {
+TEST_F(UtilityEndToEnd, ShowsTheSheetWithTwoTabsAndOnlyOkAndCancel) {
     prepareFiles();
     open();
     ASSERT_TRUE(sheet->found());
@@ -60,8 +61,9 @@ struct FirstRunCase {
     const char* name;
     bool keyPresent;
 };
+void PrintTo(const FirstRunCase& c, std::ostream* out) { *out << c.name; }
 
-class Confirming : public Utility, public ::testing::WithParamInterface<FirstRunCase> {};
+class Confirming : public UtilityEndToEnd, public ::testing::WithParamInterface<FirstRunCase> {};
 
 TEST_P(Confirming, SavesBothFilesAndClearsFirstRun) {
     prepareFiles();
@@ -77,7 +79,7 @@ TEST_P(Confirming, SavesBothFilesAndClearsFirstRun) {
     EXPECT_EQ(folder->firstRun(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Utility, Confirming,
+INSTANTIATE_TEST_SUITE_P(UtilityEndToEnd, Confirming,
                          ::testing::Values(FirstRunCase{"KeyPresent", true},
                                            FirstRunCase{"KeyMissing", false}),
                          caseName<FirstRunCase>);
@@ -85,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Utility, Confirming,
 // ---- Without settings files the utility chooses settings itself and saves them into the
 // shared folder; the data folder stays as it was.
 
-TEST_F(Utility, WithoutFilesChoosesSettingsAndSavesThemIntoTheSharedFolder) {
+TEST_F(UtilityEndToEnd, WithoutFilesChoosesSettingsAndSavesThemIntoTheSharedFolder) {
     prepare("rates.1024x768=60,75").writeData(L"profiles.xml", kFittingProfiles);
     open();
     ASSERT_TRUE(sheet->found());
@@ -115,8 +117,9 @@ struct SoundCase {
     bool shownHigh;
     const char* savedRate;
 };
+void PrintTo(const SoundCase& c, std::ostream* out) { *out << c.name; }
 
-class SoundPage : public Utility, public ::testing::WithParamInterface<SoundCase> {};
+class SoundPage : public UtilityEndToEnd, public ::testing::WithParamInterface<SoundCase> {};
 
 TEST_P(SoundPage, ShowsAndSavesTheSoundQuality) {
     const SoundCase& c = GetParam();
@@ -141,7 +144,7 @@ TEST_P(SoundPage, ShowsAndSavesTheSoundQuality) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Utility, SoundPage,
+    UtilityEndToEnd, SoundPage,
     ::testing::Values(SoundCase{"NeverOpenedKeepsLow", "22", false, 0, false, "22"},
                       SoundCase{"NeverOpenedKeepsHigh", "44", false, 0, true, "44"},
                       SoundCase{"WithoutFileShowsHigh", nullptr, true, 0, true, "44"},
@@ -151,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Every way out but OK writes nothing, whatever was changed.
 
-class LeavingWithoutOk : public Utility, public ::testing::WithParamInterface<SheetExit> {};
+class LeavingWithoutOk : public UtilityEndToEnd, public ::testing::WithParamInterface<SheetExit> {};
 
 TEST_P(LeavingWithoutOk, WritesNothing) {
     prepareFiles();
@@ -166,7 +169,7 @@ TEST_P(LeavingWithoutOk, WritesNothing) {
     expectNothingWritten();
 }
 
-INSTANTIATE_TEST_SUITE_P(Utility, LeavingWithoutOk, ::testing::ValuesIn(exitsWithoutOk()),
+INSTANTIATE_TEST_SUITE_P(UtilityEndToEnd, LeavingWithoutOk, ::testing::ValuesIn(exitsWithoutOk()),
                          caseName<SheetExit>);
 
 // ---- Start-up failures: one warning with the program's name as caption, no sheet, nothing
@@ -177,8 +180,9 @@ struct StartupFailure {
     void (*arrange)(const ConfigGameFolder& folder);
     const wchar_t* text;
 };
+void PrintTo(const StartupFailure& c, std::ostream* out) { *out << c.name; }
 
-class StartupFailures : public Utility, public ::testing::WithParamInterface<StartupFailure> {};
+class StartupFailures : public UtilityEndToEnd, public ::testing::WithParamInterface<StartupFailure> {};
 
 TEST_P(StartupFailures, ShowOneWarningAndWriteNothing) {
     prepareFiles();
@@ -190,7 +194,7 @@ TEST_P(StartupFailures, ShowOneWarningAndWriteNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Utility, StartupFailures,
+    UtilityEndToEnd, StartupFailures,
     ::testing::Values(
         StartupFailure{"NoGameModule", [](const ConfigGameFolder& f) { f.removeGameModule(); },
                        L"Can't create game module factory"},
@@ -226,8 +230,9 @@ struct CommandLineCase {
     bool warnsFirst;
     bool choosesAutomatically;
 };
+void PrintTo(const CommandLineCase& c, std::ostream* out) { *out << c.name; }
 
-class CommandLine : public Utility, public ::testing::WithParamInterface<CommandLineCase> {};
+class CommandLine : public UtilityEndToEnd, public ::testing::WithParamInterface<CommandLineCase> {};
 
 TEST_P(CommandLine, HonoursOnlyTheExactSwitches) {
     const CommandLineCase& c = GetParam();
@@ -246,7 +251,7 @@ TEST_P(CommandLine, HonoursOnlyTheExactSwitches) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Utility, CommandLine,
+    UtilityEndToEnd, CommandLine,
     ::testing::Values(
         CommandLineCase{"None", L"", false, false},
         CommandLineCase{"Autodetect", L"/autodetect", false, true},
@@ -261,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"BothOtherOrder", L"other /autodetect /outofvideomem", true, true}),
     caseName<CommandLineCase>);
 
-TEST_F(Utility, AutodetectWithoutAFittingProfileWarnsAndShowsTheLowestSettings) {
+TEST_F(UtilityEndToEnd, AutodetectWithoutAFittingProfileWarnsAndShowsTheLowestSettings) {
     prepareFiles("rates=60,75").writeData(L"profiles.xml", kForeignProfiles);
     start(L"/autodetect");
     EXPECT_EQ(process->nextMessageBox(),

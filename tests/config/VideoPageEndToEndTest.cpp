@@ -2,6 +2,7 @@
 // adapter, what it shows of "rcfg.xml", and what OK saves back, byte for byte.
 
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ using namespace video_page;
 
 namespace {
 
-class VideoPage : public UtilityTest {
+class VideoPageEndToEnd : public UtilityTest {
 protected:
     // The utility over `settings` in the data folder, the renderer set up by `rendererLines`.
     void openWith(const std::string& rendererLines, const RendererFile& settings) {
@@ -33,8 +34,9 @@ struct ResolutionCase {
     int selection;
     unsigned savedWidth, savedHeight;
 };
+void PrintTo(const ResolutionCase& c, std::ostream* out) { *out << c.name; }
 
-class Resolutions : public VideoPage, public ::testing::WithParamInterface<ResolutionCase> {};
+class Resolutions : public VideoPageEndToEnd, public ::testing::WithParamInterface<ResolutionCase> {};
 
 TEST_P(Resolutions, ShowsTheSizesOfAtLeast800x600AndSavesTheSelectedOne) {
     const ResolutionCase& c = GetParam();
@@ -55,7 +57,7 @@ TEST_P(Resolutions, ShowsTheSizesOfAtLeast800x600AndSavesTheSelectedOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    VideoPage, Resolutions,
+    VideoPageEndToEnd, Resolutions,
     ::testing::Values(ResolutionCase{"Offered", 1280, 1024, 3, 1280, 1024},
                       ResolutionCase{"FirstOfDuplicates", 1024, 768, 1, 1024, 768},
                       ResolutionCase{"NotOfferedShowsAndSavesTheFirst", 1600, 1200, 0, 800, 600},
@@ -72,8 +74,9 @@ struct RefreshRateCase {
     int selection;
     unsigned savedRate;
 };
+void PrintTo(const RefreshRateCase& c, std::ostream* out) { *out << c.name; }
 
-class RefreshRates : public VideoPage, public ::testing::WithParamInterface<RefreshRateCase> {};
+class RefreshRates : public VideoPageEndToEnd, public ::testing::WithParamInterface<RefreshRateCase> {};
 
 TEST_P(RefreshRates, ListsTheRatesOfTheSizeAndSavesTheSelectedOne) {
     const RefreshRateCase& c = GetParam();
@@ -93,7 +96,7 @@ const std::vector<ComboItem> kSortedRates = {
     {utility_text::kDefaultRefreshRate, 0}, {L"60", 60}, {L"75", 75}, {L"85", 85}};
 
 INSTANTIATE_TEST_SUITE_P(
-    VideoPage, RefreshRates,
+    VideoPageEndToEnd, RefreshRates,
     ::testing::Values(
         RefreshRateCase{"Offered", "75,60,0,60,85", 75, kSortedRates, 2, 75},
         RefreshRateCase{"NotOfferedShowsTheDefault", "75,60,0,60,85", 70, kSortedRates, 0, 0},
@@ -108,8 +111,9 @@ struct SizeChangeCase {
     unsigned fileRate;  // at 800x600, which offers 60 and 75
     LPARAM shownRate;   // at 1024x768, which offers 60 and 85
 };
+void PrintTo(const SizeChangeCase& c, std::ostream* out) { *out << c.name; }
 
-class SizeChange : public VideoPage, public ::testing::WithParamInterface<SizeChangeCase> {};
+class SizeChange : public VideoPageEndToEnd, public ::testing::WithParamInterface<SizeChangeCase> {};
 
 TEST_P(SizeChange, KeepsTheRateWhenTheNewSizeHasIt) {
     const SizeChangeCase& c = GetParam();
@@ -132,7 +136,7 @@ TEST_P(SizeChange, KeepsTheRateWhenTheNewSizeHasIt) {
     EXPECT_EQ(saved(), settings.bytes());
 }
 
-INSTANTIATE_TEST_SUITE_P(VideoPage, SizeChange,
+INSTANTIATE_TEST_SUITE_P(VideoPageEndToEnd, SizeChange,
                          ::testing::Values(SizeChangeCase{"RateKept", 60, 60},
                                            SizeChangeCase{"RateDropped", 75, 0}),
                          caseName<SizeChangeCase>);
@@ -145,8 +149,9 @@ struct HdrCase {
     int fileMode;
     int selection;
 };
+void PrintTo(const HdrCase& c, std::ostream* out) { *out << c.name; }
 
-class Hdr : public VideoPage, public ::testing::WithParamInterface<HdrCase> {};
+class Hdr : public VideoPageEndToEnd, public ::testing::WithParamInterface<HdrCase> {};
 
 TEST_P(Hdr, OffersFullHdrOnlyWithSupportAndKeepsTheFileValue) {
     const HdrCase& c = GetParam();
@@ -164,7 +169,7 @@ TEST_P(Hdr, OffersFullHdrOnlyWithSupportAndKeepsTheFileValue) {
     EXPECT_EQ(saved(), settings.bytes());
 }
 
-INSTANTIATE_TEST_SUITE_P(VideoPage, Hdr,
+INSTANTIATE_TEST_SUITE_P(VideoPageEndToEnd, Hdr,
                          ::testing::Values(HdrCase{"Off", "1", 0, 0},
                                            HdrCase{"Simple", "1", 1, 1},
                                            HdrCase{"Full", "1", 2, 2},
@@ -172,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(VideoPage, Hdr,
                                            HdrCase{"FullWithoutFullSupport", "0", 2, -1}),
                          caseName<HdrCase>);
 
-TEST_F(VideoPage, TheChosenHdrModeIsSaved) {
+TEST_F(VideoPageEndToEnd, TheChosenHdrModeIsSaved) {
     RendererFile settings;
     settings.hdrMode = 1;
     openWith("", settings);
@@ -196,8 +201,9 @@ struct SpinnerCase {
     std::vector<std::wstring> texts;  // the field's text now, then after each step
     unsigned saved;
 };
+void PrintTo(const SpinnerCase& c, std::ostream* out) { *out << c.name; }
 
-class Spinners : public VideoPage, public ::testing::WithParamInterface<SpinnerCase> {};
+class Spinners : public VideoPageEndToEnd, public ::testing::WithParamInterface<SpinnerCase> {};
 
 TEST_P(Spinners, ShowTheRangeAndTextOfEachStepAndSaveTheLast) {
     const SpinnerCase& c = GetParam();
@@ -223,7 +229,7 @@ TEST_P(Spinners, ShowTheRangeAndTextOfEachStepAndSaveTheLast) {
 const wchar_t* const kOff = utility_text::kOff;
 
 INSTANTIATE_TEST_SUITE_P(
-    VideoPage, Spinners,
+    VideoPageEndToEnd, Spinners,
     ::testing::Values(
         SpinnerCase{"ThreeLevels", "levels=3", 0, 0, kAntialiasing, {0, 2, 0}, 3,
                     {kOff, L"2X", L"4X", L"4X"}, 2},
@@ -253,8 +259,9 @@ struct HdrRangeCase {
     UpDownState shown;   // after choosing "Jednoduché", whose range is 0-1
     const wchar_t* text;
 };
+void PrintTo(const HdrRangeCase& c, std::ostream* out) { *out << c.name; }
 
-class HdrChange : public VideoPage, public ::testing::WithParamInterface<HdrRangeCase> {};
+class HdrChange : public VideoPageEndToEnd, public ::testing::WithParamInterface<HdrRangeCase> {};
 
 TEST_P(HdrChange, FitsTheAntialiasingLevelIntoTheNewRange) {
     const HdrRangeCase& c = GetParam();
@@ -273,7 +280,7 @@ TEST_P(HdrChange, FitsTheAntialiasingLevelIntoTheNewRange) {
     EXPECT_EQ(saved(), settings.bytes());
 }
 
-INSTANTIATE_TEST_SUITE_P(VideoPage, HdrChange,
+INSTANTIATE_TEST_SUITE_P(VideoPageEndToEnd, HdrChange,
                          ::testing::Values(HdrRangeCase{"Lowered", 3, {0, 1, 1}, L"2X"},
                                            HdrRangeCase{"Kept", 1, {0, 1, 1}, L"2X"},
                                            HdrRangeCase{"Off", 0, {0, 1, 0}, kOff}),
@@ -281,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(VideoPage, HdrChange,
 
 // ---- Texture and light quality; values beyond the lists show as the highest quality.
 
-TEST_F(VideoPage, QualityListsShowTheFileAndSaveTheChoice) {
+TEST_F(VideoPageEndToEnd, QualityListsShowTheFileAndSaveTheChoice) {
     RendererFile settings;
     settings.textureQuality = 1;
     settings.lightmapQuality = 1;
@@ -301,7 +308,7 @@ TEST_F(VideoPage, QualityListsShowTheFileAndSaveTheChoice) {
     EXPECT_EQ(saved(), settings.bytes());
 }
 
-TEST_F(VideoPage, QualitiesBeyondTheListsShowAndSaveAsHighest) {
+TEST_F(VideoPageEndToEnd, QualitiesBeyondTheListsShowAndSaveAsHighest) {
     RendererFile settings;
     settings.textureQuality = 5;
     settings.lightmapQuality = 7;
@@ -317,7 +324,7 @@ TEST_F(VideoPage, QualitiesBeyondTheListsShowAndSaveAsHighest) {
 
 // ---- Vertical synchronisation: a new "VSync" goes after the settings that were there.
 
-TEST_F(VideoPage, VSyncTickedIsAppendedAndUntickedIsRemoved) {
+TEST_F(VideoPageEndToEnd, VSyncTickedIsAppendedAndUntickedIsRemoved) {
     RendererFile settings;
     openWith("", settings);
     ASSERT_TRUE(sheet->found());
@@ -339,7 +346,7 @@ TEST_F(VideoPage, VSyncTickedIsAppendedAndUntickedIsRemoved) {
 
 // ---- "Nastavit automaticky": the profile of the adapter, or the lowest settings and a warning.
 
-TEST_F(VideoPage, AutomaticSettingsTakeTheAdaptersProfile) {
+TEST_F(VideoPageEndToEnd, AutomaticSettingsTakeTheAdaptersProfile) {
     prepare("rates.1024x768=60,75").writeRenderer(RendererFile{});
     folder->writeData(L"profiles.xml", kFittingProfiles);
     open();
@@ -357,7 +364,7 @@ TEST_F(VideoPage, AutomaticSettingsTakeTheAdaptersProfile) {
     EXPECT_EQ(saved(), chosen.bytes({"\t<VSync />", "\t<HDR />"}));
 }
 
-TEST_F(VideoPage, AutomaticSettingsWithoutAProfileWarnAndTakeTheLowest) {
+TEST_F(VideoPageEndToEnd, AutomaticSettingsWithoutAProfileWarnAndTakeTheLowest) {
     RendererFile settings;
     settings.vsync = true;
     settings.antialiasing = 2;
