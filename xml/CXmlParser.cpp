@@ -1,14 +1,22 @@
 #include "CXmlParser.h"
 
+#include <cstring>
+
 #include "foundation/TypeIds.h"
 #include "xml/CXmlParserNodeBuilder.h"
-#include "xml/XmlDocument.h"
+#include "xml/DocumentArena.h"
+#include "xml/XmlElementBuilder.h"
+#include "xml/XmlReference.h"
 
-CXmlParser::CXmlParser(const char* text, IXmlResolver* resolver, const wchar_t* documentName) {
-    xml::CXmlDocument document(text);
-    if (!document.root)
+CXmlParser::CXmlParser(const char* text, IXmlResolver* resolver, const wchar_t* documentName)
+    : storage_(std::make_shared<detail::CDocumentArena>()), root_(nullptr) {
+    xml::CXmlReader<const char*> reader(text, text + std::strlen(text));
+    detail::CXmlParserNodeBuilder builder(this, *storage_);
+    detail::CXmlParserNodeBuilder::Element root;
+    if (!xml::buildDocument(reader, builder, root))
         throw InitError(std::wstring(L"malformed Xml document"));
-    root_ = detail::CXmlParserNodeBuilder(this, resolver, documentName).build(*document.root);
+    builder.followReferences(detail::CXmlReference(*storage_, resolver, documentName));
+    root_ = root.node;
 }
 
 void* CXmlParser::cast(unsigned int typeId) {
@@ -16,5 +24,5 @@ void* CXmlParser::cast(unsigned int typeId) {
 }
 
 IXmlReaderNode* CXmlParser::getRoot() {
-    return root_.get();
+    return root_;
 }

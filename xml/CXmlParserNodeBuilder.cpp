@@ -1,56 +1,114 @@
 #include "CXmlParserNodeBuilder.h"
 
-#include <cstdint>
-#include <string_view>
-#include <utility>
+#include <algorithm>
+#include <functional>
 
-#include "xml/XmlNodeElement.h"
-#include "xml/XmlNodeText.h"
+#include "xml/DocumentArena.h"
+#include "xml/XmlReference.h"
 
 namespace detail {
 
-namespace {
+CXmlParserNodeBuilder::CXmlParserNodeBuilder(CXmlParser* owner, CDocumentArena& arena)
+    : owner_(owner), arena_(arena), names_(arena), referName_(names_.intern(L"refer")) {}
 
-// A view, so that most names are told apart by their length alone.
-constexpr std::wstring_view kReferName = L"refer";
+CXmlParserNodeBuilder::Element CXmlParserNodeBuilder::open(xml::CXmlReader<const char*>& reader,
+                                                           std::uint32_t depth) {
+    Element element;
+    element.row = reader.tokenRow();
+    element.column = reader.tokenColumn();
+    element.node = arena_.make<CXmlParserNode>(owner_, names_.intern(reader.tokenText()));
+    element.firstChild = children_.size();
+    // A root named so is an ordinary element.
+    element.isRefer = depth > 1 && element.node->name().sameRecord(referName_);
+    if (element.isRefer)
+        ++openRefers_;
 
-}  // namespace
-
-CXmlParserNodeBuilder::CXmlParserNodeBuilder(CXmlParser* owner, IXmlResolver* resolver,
-                                             const wchar_t* documentName)
-    : owner_(owner), reference_(owner, resolver, documentName) {}
-
-std::unique_ptr<CXmlParserNode> CXmlParserNodeBuilder::build(xml::CXmlNodeElement& element) const {
-    // Only a text that comes first is the element's text; later texts are not used.
-    const xml::CXmlNodeText* ownText =
-        element.children.empty() ? nullptr : element.children.front().asText();
-    std::unique_ptr<CXmlParserNode> node(new CXmlParserNode(
-        owner_, CSharedText(element.name),
-        ownText != nullptr ? CSharedText(ownText->text) : CSharedText()));
-
-    const std::size_t first = ownText != nullptr ? 1 : 0;
-    // At most one node per remaining child; only references can add more.
-    node->reserveChildren(element.children.size() - first);
-    for (std::size_t i = first; i < element.children.size(); ++i) {
-        xml::CXmlNodeElement* child = element.children[i].asElement();
-        if (child == nullptr)
-            continue;
-        if (child->name == kReferName)
-            reference_.merge(*node, *child, ownText == nullptr);
-        else
-            node->appendChild(build(*child));
+    attributes_.clear();
+    while (reader.nextAttribute(attributeName_, attributeValue_))
+        attributes_.push_back({names_.intern(attributeName_), CViewText(arena_, attributeValue_)});
+    if (!attributes_.empty()) {
+        const std::uint32_t count = static_cast<std::uint32_t>(attributes_.size());
+        CXmlParserNode::Attribute* attributes = arena_.makeArray<CXmlParserNode::Attribute>(count);
+        std::copy(attributes_.begin(), attributes_.end(), attributes);
+        element.node->setAttributes(attributes, count);
     }
+    return element;
+}
 
-    const std::uint32_t count = static_cast<std::uint32_t>(element.attributes.size());
+void CXmlParserNodeBuilder::text(Element& parent, const xml::CXmlReader<const char*>& reader) {
+    if (!parent.anyChild) {
+        parent.node->setText(CViewText(arena_, reader.tokenText()));
+        parent.ownText = true;
+    }
+    parent.anyChild = true;
+}
+
+void CXmlParserNodeBuilder::adopt(Element& parent, const Element& child) {
+    parent.anyChild = true;
+    if (!child.isRefer) {
+        children_.push_back(child.node);
+        return;
+    }
+    if (openRefers_ != 0)
+        return;  // inside another reference, which takes nothing of its own children
+    const std::uint32_t slot = static_cast<std::uint32_t>(children_.size() - parent.firstChild);
+    references_.push_back(
+        {parent.node, slot, child.node, child.row, child.column, !parent.ownText, nullptr});
+    children_.push_back(nullptr);
+}
+
+void CXmlParserNodeBuilder::close(Element& element) {
+    if (element.isRefer)
+        --openRefers_;
+    const std::size_t count = children_.size() - element.firstChild;
     if (count == 0)
-        return node;
-    std::unique_ptr<CXmlParserNode::Attribute[]> attributes(new CXmlParserNode::Attribute[count]);
-    for (std::uint32_t i = 0; i < count; ++i) {
-        attributes[i].first = std::move(element.attributes[i].name);
-        attributes[i].second = std::move(element.attributes[i].value);
+        return;
+    CXmlParserNode** children = arena_.makeArray<CXmlParserNode*>(count);
+    std::copy(children_.begin() + static_cast<std::ptrdiff_t>(element.firstChild), children_.end(), children);
+    element.node->setChildren(children, static_cast<std::uint32_t>(count));
+    children_.resize(element.firstChild);
+}
+
+void CXmlParserNodeBuilder::followReferences(const CXmlReference& reference) {
+    if (references_.empty())
+        return;
+    for (NotedReference& noted : references_) {
+        noted.target = &reference.follow(*noted.refer, noted.row, noted.column);
+        if (noted.takeText)
+            noted.node->setText(noted.target->text());
     }
-    node->setAttributes(std::move(attributes), count);
-    return node;
+    // Each element's references go in together, in the order they stand in it.
+    std::sort(references_.begin(), references_.end(), [](const NotedReference& a, const NotedReference& b) {
+        return a.node != b.node ? std::less<>()(a.node, b.node) : a.slot < b.slot;
+    });
+    for (auto first = references_.begin(); first != references_.end();) {
+        auto last = std::find_if(first, references_.end(),
+                                 [&](const NotedReference& noted) { return noted.node != first->node; });
+        spliceReferences(&*first, &*first + (last - first));
+        first = last;
+    }
+}
+
+// Gives the element of [first, last) its children anew, each reference replaced by copies of
+// the children of its target.
+void CXmlParserNodeBuilder::spliceReferences(const NotedReference* first, const NotedReference* last) {
+    CXmlParserNode& node = *first->node;
+    std::size_t count = node.childCount() - static_cast<std::size_t>(last - first);
+    for (const NotedReference* noted = first; noted != last; ++noted)
+        count += noted->target->childCount();
+    CXmlParserNode** children = arena_.makeArray<CXmlParserNode*>(count);
+    std::size_t filled = 0;
+    const NotedReference* noted = first;
+    for (std::size_t i = 0; i < node.childCount(); ++i) {
+        if (noted == last || i != noted->slot) {
+            children[filled++] = node.children()[i];
+            continue;
+        }
+        for (std::size_t j = 0; j < noted->target->childCount(); ++j)
+            children[filled++] = noted->target->child(j).copyInto(arena_, owner_);
+        ++noted;
+    }
+    node.setChildren(children, static_cast<std::uint32_t>(count));
 }
 
 }  // namespace detail

@@ -4,10 +4,10 @@
 
 #include "foundation/SafeString.h"
 #include "xml/CXmlParser.h"
+#include "xml/DocumentArena.h"
 #include "xml/DocumentPath.h"
 #include "xml/IXmlResolver.h"
 #include "xml/ParseError.h"
-#include "xml/XmlNodeElement.h"
 
 namespace detail {
 
@@ -34,74 +34,72 @@ struct CReleaseData {
     void operator()(IXmlResolver::IXmlData* data) const { data->release(); }
 };
 
-const std::wstring* firstAttribute(const xml::CXmlNodeElement& element, const wchar_t* name) {
-    for (const xml::CXmlAttribute& attribute : element.attributes) {
-        if (attribute.name == name)
-            return &attribute.value;
+const CViewText* firstAttribute(const CXmlParserNode& element, std::wstring_view name) {
+    for (std::size_t i = 0; i < element.attributeCount(); ++i) {
+        if (element.attribute(i).name.view() == name)
+            return &element.attribute(i).value;
     }
     return nullptr;
 }
 
 }  // namespace
 
-CXmlReference::CXmlReference(CXmlParser* owner, IXmlResolver* resolver,
+CXmlReference::CXmlReference(CDocumentArena& arena, IXmlResolver* resolver,
                              const wchar_t* documentName)
-    : owner_(owner), resolver_(resolver), documentName_(documentName) {
+    : arena_(arena), resolver_(resolver), documentName_(documentName) {
     if (loadsInProgress == 0)
         loadsOfDocument = 0;
 }
 
-void CXmlReference::merge(CXmlParserNode& node, const xml::CXmlNodeElement& refer,
-                          bool takeText) const {
-    const std::wstring* fileName = firstAttribute(refer, L"filename");
+const CXmlParserNode& CXmlReference::follow(const CXmlParserNode& refer, std::uint32_t row,
+                                            std::uint32_t column) const {
+    const CViewText* fileName = firstAttribute(refer, L"filename");
     if (fileName == nullptr)
-        throw CXmlParser::InitError(L"filename was not found in reference in " + location(refer));
+        throw CXmlParser::InitError(L"filename was not found in reference in " + location(row, column));
     if (resolver_ == nullptr)
-        cannotResolve(refer, L" because no resolver was specified");
+        cannotResolve(row, column, L" because no resolver was specified");
     if (loadsInProgress >= kMaxDepth)
-        cannotResolve(refer, L", because references are nested deeper than " +
-                                 std::to_wstring(kMaxDepth) + L" levels");
+        cannotResolve(row, column, L", because references are nested deeper than " +
+                                       std::to_wstring(kMaxDepth) + L" levels");
     if (loadsOfDocument >= kMaxLoads)
-        cannotResolve(refer, L", because more than " + std::to_wstring(kMaxLoads) +
-                                 L" documents are referred to");
+        cannotResolve(row, column, L", because more than " + std::to_wstring(kMaxLoads) +
+                                       L" documents are referred to");
 
     std::wstring reason;
     CSafeStringW reasonOut(reason);
     std::unique_ptr<IXmlResolver::IXmlData, CReleaseData> data;
     {
         CLoad load;
-        data.reset(resolver_->resolve(fileName->c_str(), nullptr, &reasonOut));
+        data.reset(resolver_->resolve(fileName->chars(), nullptr, &reasonOut));
     }
     if (!data)
-        cannotResolve(refer, L", reason:\n" + reason);
+        cannotResolve(row, column, L", reason:\n" + reason);
 
     // Sharing texts needs nodes of this library; a resolver from elsewhere may hand back others.
     const CXmlParserNode* target =
         dynamic_cast<const CXmlParserNode*>(data->getReader()->getRoot());
     if (target == nullptr)
-        cannotResolve(refer, L", because the resolver returned no document of this library");
-    if (const std::wstring* path = firstAttribute(refer, L"path")) {
-        for (const std::wstring& part : splitPath(*path)) {
+        cannotResolve(row, column, L", because the resolver returned no document of this library");
+    if (const CViewText* path = firstAttribute(refer, L"path")) {
+        for (const std::wstring& part : splitPath(path->chars())) {
             const int index = target->indexOfChild(part.c_str(), -1, true);
             if (index < 0)
-                cannotResolve(refer, L", because node '" + part + L"' was not found");
+                cannotResolve(row, column, L", because node '" + part + L"' was not found");
             target = &target->child(static_cast<std::size_t>(index));
         }
     }
-
-    if (takeText)
-        node.setText(target->sharedText());
-    for (std::size_t i = 0; i < target->childCount(); ++i)
-        node.appendChild(std::unique_ptr<CXmlParserNode>(new CXmlParserNode(target->child(i), owner_)));
+    // The loaded document goes with `data`; what it holds stays for the copies to share.
+    arena_.keepAlive(target->owner()->storage());
+    return *target;
 }
 
-std::wstring CXmlReference::location(const xml::CXmlNodeElement& refer) const {
+std::wstring CXmlReference::location(std::uint32_t row, std::uint32_t column) const {
     return L"\"" + std::wstring(documentName_ != nullptr ? documentName_ : L"<source>") + L"\" at " +
-           xml::positionText(refer.row, refer.column);
+           xml::positionText(row, column);
 }
 
-void CXmlReference::cannotResolve(const xml::CXmlNodeElement& refer, const std::wstring& why) const {
-    throw CXmlParser::InitError(L"can't resolve reference in " + location(refer) + why);
+void CXmlReference::cannotResolve(std::uint32_t row, std::uint32_t column, const std::wstring& why) const {
+    throw CXmlParser::InitError(L"can't resolve reference in " + location(row, column) + why);
 }
 
 }  // namespace detail

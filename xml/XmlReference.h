@@ -1,20 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
-class CXmlParser;
 class IXmlResolver;
-
-namespace xml {
-class CXmlNodeElement;
-}
 
 namespace detail {
 
+class CDocumentArena;
 class CXmlParserNode;
 
-// The `refer` element of one document: loads the document it names through the resolver and
-// merges what it points at into the node being built.
+// The `refer` elements of one document: loads the document each names through the resolver
+// and finds the node it points at.
 class CXmlReference {
 public:
     // Documents that refer to one another (or to themselves) stop at this many nested loads.
@@ -24,19 +21,20 @@ public:
     static const int kMaxLoads = 256;
 
     // Made outside any load, it belongs to an outermost document, whose loads count afresh.
-    CXmlReference(CXmlParser* owner, IXmlResolver* resolver, const wchar_t* documentName);
+    // `arena` is the referring document's storage, which keeps what it shares alive.
+    CXmlReference(CDocumentArena& arena, IXmlResolver* resolver, const wchar_t* documentName);
 
-    // Appends copies of the children of the referred node to `node`, and gives `node` that
-    // node's text when `takeText` (the element had no text of its own). Throws
-    // CXmlParser::InitError, naming where `refer` stands, when it cannot be followed.
-    void merge(CXmlParserNode& node, const xml::CXmlNodeElement& refer, bool takeText) const;
+    // The node that `refer`, standing at `row` and `column`, names; its records stay valid as
+    // long as the arena. Throws CXmlParser::InitError, naming where `refer` stands, when it
+    // cannot be followed.
+    const CXmlParserNode& follow(const CXmlParserNode& refer, std::uint32_t row, std::uint32_t column) const;
 
 private:
     // The document's name and the place of `refer` in it, as every reference error names them.
-    std::wstring location(const xml::CXmlNodeElement& refer) const;
-    [[noreturn]] void cannotResolve(const xml::CXmlNodeElement& refer, const std::wstring& why) const;
+    std::wstring location(std::uint32_t row, std::uint32_t column) const;
+    [[noreturn]] void cannotResolve(std::uint32_t row, std::uint32_t column, const std::wstring& why) const;
 
-    CXmlParser* owner_;
+    CDocumentArena& arena_;
     IXmlResolver* resolver_;
     const wchar_t* documentName_;
 };

@@ -7,6 +7,7 @@
 
 #include "foundation/Utf8.h"
 #include "xml/CXmlParser.h"
+#include "xml/DocumentArena.h"
 #include "xml/ParseError.h"
 #include "LiveAllocations.h"
 #include "MemoryResolver.h"
@@ -14,6 +15,7 @@
 
 namespace {
 
+using detail::CViewText;
 using detail::CXmlParserNode;
 typedef std::vector<std::wstring> Names;
 
@@ -45,19 +47,26 @@ TEST(XmlParser, AttributesAreKeptInOrderWithRepeats) {
 }
 
 TEST(XmlParser, CopiesShareNameAndTextRecords) {
-    CXmlParser document("<a>text<b>inner</b></a>", nullptr, nullptr);
+    CXmlParser document("<a k='v'>text<b>inner</b></a>", nullptr, nullptr);
     const CXmlParserNode& root = static_cast<CXmlParserNode&>(*document.getRoot());
-    {
-        CXmlParserNode copy(root, &document);
-        EXPECT_EQ(copy.getText(), document.getRoot()->getText());
-        EXPECT_EQ(root.sharedName().useCount(), 2u);
-        EXPECT_EQ(root.sharedText().useCount(), 2u);
-        ASSERT_EQ(copy.childCount(), 1u);
-        EXPECT_NE(&copy.child(0), &root.child(0));
-        EXPECT_EQ(copy.child(0).sharedText().chars(), root.child(0).sharedText().chars());
-    }
-    EXPECT_EQ(root.sharedName().useCount(), 1u);
-    EXPECT_EQ(root.child(0).sharedText().useCount(), 1u);
+    const CXmlParserNode& copy = *root.copyInto(*document.storage(), &document);
+    EXPECT_TRUE(copy.name().sameRecord(root.name()));
+    EXPECT_TRUE(copy.text().sameRecord(root.text()));
+    ASSERT_EQ(copy.attributeCount(), 1u);
+    EXPECT_TRUE(copy.attribute(0).value.sameRecord(root.attribute(0).value));
+    ASSERT_EQ(copy.childCount(), 1u);
+    EXPECT_NE(&copy.child(0), &root.child(0));
+    EXPECT_TRUE(copy.child(0).text().sameRecord(root.child(0).text()));
+}
+
+TEST(XmlParser, ElementsOfOneNameShareOneNameRecord) {
+    CXmlParser document("<a b='1'><b b='2'/><c><b/></c></a>", nullptr, nullptr);
+    const CXmlParserNode& root = static_cast<CXmlParserNode&>(*document.getRoot());
+    const CViewText b = root.child(0).name();
+    EXPECT_TRUE(root.child(1).child(0).name().sameRecord(b));
+    EXPECT_TRUE(root.attribute(0).name.sameRecord(b));
+    EXPECT_TRUE(root.child(0).attribute(0).name.sameRecord(b));
+    EXPECT_FALSE(root.child(1).name().sameRecord(b));
 }
 
 TEST(XmlParser, ReferWithoutFileNameOrWithoutResolver) {
@@ -97,9 +106,7 @@ TEST(XmlParser, ViewOutlivesResolverAndReferredDocuments) {
     IXmlReaderNode* child = root->getChild(0);
     EXPECT_STREQ(text, L"shared");
     EXPECT_STREQ(child->getText(), L"kept");
-    // The referred document is gone: the copies hold its records alone.
-    EXPECT_EQ(static_cast<CXmlParserNode*>(child)->sharedText().useCount(), 1u);
-    EXPECT_EQ(static_cast<CXmlParserNode*>(root)->sharedText().useCount(), 1u);
+    EXPECT_STREQ(nameOf(child).c_str(), L"c");
     reader->deletingDestructor(1u);
 }
 
