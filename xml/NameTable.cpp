@@ -14,7 +14,8 @@ std::size_t hashOf(std::wstring_view name) {
 
 }  // namespace
 
-CNameTable::CNameTable(CDocumentArena& arena) : arena_(arena), slots_(64) {}
+// Room for the names of a usual configuration file without growing.
+CNameTable::CNameTable(CDocumentArena& arena) : arena_(arena), slots_(256) {}
 
 CViewText CNameTable::intern(std::wstring_view name) {
     const std::size_t mask = slots_.size() - 1;

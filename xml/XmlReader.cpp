@@ -845,6 +845,14 @@ void CXmlReader<Iterator>::readComment() {
     expectChar<Encoding>(L'-', L"expected '-' but found '");
     tokenText_.clear();
     for (;;) {
+        if (pending_ == 0) {
+            // Plain characters up to the next dash, straight from the bytes.
+            Iterator p = cursor_;
+            while (p != end_ && (isPlainByte(*p) || isSpaceOrTab(*p)) && *p != '-')
+                ++p;
+            appendWidened(tokenText_, cursor_, p);
+            takePlainBytesTo(p);
+        }
         const wchar_t c = getChar<Encoding>();
         if (c != L'-') {
             tokenText_ += c;
