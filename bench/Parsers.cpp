@@ -5,7 +5,7 @@
 #include <pugixml.hpp>
 #include <tinyxml2.h>
 
-#include "xml/CXmlParser.h"
+#include "xml/view/CXmlParser.h"
 #include "xml/XmlDocument.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "FuzzResolver.h"
 #include "foundation/GenException.h"
 #include "foundation/SafeString.h"
-#include "xml/CXmlParser.h"
+#include "xml/view/CXmlParser.h"
 #include "xml/ParseError.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "xml/DocumentArena.h"
-#include "xml/NameTable.h"
-#include "xml/ViewText.h"
+#include "xml/view/DocumentArena.h"
+#include "xml/view/NameTable.h"
+#include "xml/view/ViewText.h"
 
 namespace {
 

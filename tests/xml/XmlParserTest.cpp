@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "foundation/Utf8.h"
-#include "xml/CXmlParser.h"
-#include "xml/DocumentArena.h"
+#include "xml/view/CXmlParser.h"
+#include "xml/view/DocumentArena.h"
 #include "xml/ParseError.h"
 #include "LiveAllocations.h"
 #include "MemoryResolver.h"

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "foundation/Implements.h"
-#include "xml/IXmlReader.h"
-#include "xml/ViewText.h"
+#include "xml/view/IXmlReader.h"
+#include "xml/view/ViewText.h"
 
 class CXmlParser;
 

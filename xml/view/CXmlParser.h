@@ -4,8 +4,8 @@
 
 #include "foundation/GenException.h"
 #include "foundation/Implements.h"
-#include "xml/CXmlParserNode.h"
-#include "xml/IXmlReader.h"
+#include "xml/view/CXmlParserNode.h"
+#include "xml/view/IXmlReader.h"
 
 class IXmlResolver;
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "xml/DocumentArena.h"
-#include "xml/XmlReference.h"
+#include "xml/view/DocumentArena.h"
+#include "xml/view/XmlReference.h"
 
 namespace detail {
 

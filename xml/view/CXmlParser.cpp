@@ -3,10 +3,10 @@
 #include <cstring>
 
 #include "foundation/TypeIds.h"
-#include "xml/CXmlParserNodeBuilder.h"
-#include "xml/DocumentArena.h"
+#include "xml/view/CXmlParserNodeBuilder.h"
+#include "xml/view/DocumentArena.h"
 #include "xml/XmlElementBuilder.h"
-#include "xml/XmlReference.h"
+#include "xml/view/XmlReference.h"
 
 CXmlParser::CXmlParser(const char* text, IXmlResolver* resolver, const wchar_t* documentName)
     : storage_(std::make_shared<detail::CDocumentArena>()), root_(nullptr) {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "xml/CXmlParserNode.h"
-#include "xml/NameTable.h"
+#include "xml/view/CXmlParserNode.h"
+#include "xml/view/NameTable.h"
 #include "xml/XmlReader.h"
 
 class CXmlParser;

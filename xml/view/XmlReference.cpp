@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "foundation/SafeString.h"
-#include "xml/CXmlParser.h"
-#include "xml/DocumentArena.h"
-#include "xml/DocumentPath.h"
-#include "xml/IXmlResolver.h"
+#include "xml/view/CXmlParser.h"
+#include "xml/view/DocumentArena.h"
+#include "xml/view/DocumentPath.h"
+#include "xml/view/IXmlResolver.h"
 #include "xml/ParseError.h"
 
 namespace detail {

@@ -1,8 +1,8 @@
 #include "CXmlParserNode.h"
 
 #include "foundation/TypeIds.h"
-#include "xml/DocumentArena.h"
-#include "xml/NameMatch.h"
+#include "xml/view/DocumentArena.h"
+#include "xml/view/NameMatch.h"
 #include "xml/TypedValues.h"
 
 namespace detail {
