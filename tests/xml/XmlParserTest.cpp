@@ -110,11 +110,26 @@ TEST(XmlParser, ViewOutlivesResolverAndReferredDocuments) {
     reader->deletingDestructor(1u);
 }
 
+TEST(XmlParser, TextsReachedThroughNestedReferencesOutliveEveryReferredDocument) {
+    CMemoryResolver resolver;
+    resolver.add(L"deep", "<d k='value'>deepest<e>inner</e></d>");
+    resolver.add(L"middle", "<m><refer filename='deep'/><f/></m>");
+    CXmlParser document("<root><x/><refer filename='middle'/></root>", &resolver, nullptr);
+    EXPECT_EQ(resolver.released, resolver.handedOut);
+    IXmlReaderNode* root = document.getRoot();
+    EXPECT_EQ(childNames(root), (Names{L"x", L"e", L"f"}));
+    EXPECT_STREQ(root->getText(), L"deepest");
+    EXPECT_STREQ(root->getChild(1)->getText(), L"inner");
+}
+
 TEST(XmlParser, NothingRemainsOfAFailedOrDestroyedDocument) {
     CMemoryResolver resolver;
     resolver.add(L"good", "<g>text<x><y/></x><z/></g>");
     resolver.add(L"inner", "<i><refer filename='good'/><refer filename='missing'/></i>");
     resolver.add(L"self", "<s><refer filename='self'/></s>");
+    // Fails half way through its own text, and half way through its own references.
+    resolver.add(L"broken", "<b><c x='1'>text</c><d y='2'>");
+    resolver.add(L"chain", "<c>t<refer filename='good'/><refer filename='inner'/></c>");
     const char* const documents[] = {
         "<?xml version=\"1.0\"?> ",
         "<a><b>text</b><c></a>",
@@ -124,6 +139,8 @@ TEST(XmlParser, NothingRemainsOfAFailedOrDestroyedDocument) {
         "<a><refer filename='inner'/></a>",
         "<a><refer filename='self'/></a>",
         "<a t='1'>text<refer filename='good'/></a>",
+        "<a><b/><refer filename='good'/><refer filename='broken'/></a>",
+        "<a><refer filename='good'/><b><refer filename='chain'/></b></a>",
     };
     auto buildAll = [&] {
         for (const char* text : documents) {
