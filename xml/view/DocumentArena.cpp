@@ -11,7 +11,9 @@ CDocumentArena::~CDocumentArena() {
 
 void* CDocumentArena::allocateInNewBlock(std::size_t bytes) {
     const std::size_t size = std::max(bytes, nextBlockSize_);
-    blocks_.reserve(blocks_.size() + 1);  // so that the new block cannot be lost on the way in
+    // Room first, so that the new block cannot be lost on the way in.
+    if (blocks_.size() == blocks_.capacity())
+        blocks_.reserve(blocks_.size() * 2 + 8);
     char* block = static_cast<char*>(::operator new(size));
     blocks_.push_back(block);
     // A block larger than the usual ones serves this request alone; the current one goes on.
