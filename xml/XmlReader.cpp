@@ -15,6 +15,8 @@ const wchar_t* const kUnexpectedCharacter = L"unexpected character";
 const wchar_t* const kInvalidReference = L"invalid character reference";
 const wchar_t* const kExpectedGreater = L"expected '>' but found '";
 
+constexpr std::size_t kUsualTokenLength = 128;
+
 // The legacy encoding widens a byte as a signed 8-bit value: 0x80-0xFF become U+FF80-U+FFFF.
 wchar_t widenLegacy(unsigned char byte) {
     return static_cast<wchar_t>(byte < 0x80 ? byte : 0xFF00u | byte);
@@ -309,6 +311,8 @@ typename CXmlReader<Iterator>::template CStateToElement<Encoding>
 
 template <class Iterator>
 CXmlReader<Iterator>::CXmlReader(Iterator begin, Iterator end) : cursor_(begin), end_(end) {
+    // Room for the usual token at once, rather than growing through several sizes.
+    tokenText_.reserve(kUsualTokenLength);
     readProlog();
 }
 

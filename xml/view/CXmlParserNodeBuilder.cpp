@@ -9,7 +9,13 @@
 namespace detail {
 
 CXmlParserNodeBuilder::CXmlParserNodeBuilder(CXmlParser* owner, CDocumentArena& arena)
-    : owner_(owner), arena_(arena), names_(arena), referName_(names_.intern(L"refer")) {}
+    : owner_(owner), arena_(arena), names_(arena), referName_(names_.intern(L"refer")) {
+    // Room for usual documents at once, rather than growing through several sizes.
+    attributeName_.reserve(32);
+    attributeValue_.reserve(128);
+    attributes_.reserve(16);
+    children_.reserve(64);
+}
 
 CXmlParserNodeBuilder::Element CXmlParserNodeBuilder::open(xml::CXmlReader<const char*>& reader,
                                                            std::uint32_t depth) {
