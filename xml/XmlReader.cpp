@@ -581,16 +581,22 @@ template <class Iterator>
 template <class Encoding>
 void CXmlReader<Iterator>::readName(std::wstring& target) {
     target.clear();
-    Position before = here();
-    wchar_t c = getChar<Encoding>();
-    if (!isAsciiLetter(c))
-        failAt(kUnexpectedCharacter, before);
-    target += c;
-    if (takeNameRun(target))
-        return;
+    if (pending_ == 0 && cursor_ != end_ && isAsciiLetter(static_cast<unsigned char>(*cursor_))) {
+        // The usual name: its first letter is taken with the rest of the run.
+        if (takeNameRun(target))
+            return;
+    } else {
+        const Position before = here();
+        const wchar_t first = getChar<Encoding>();
+        if (!isAsciiLetter(first))
+            failAt(kUnexpectedCharacter, before);
+        target += first;
+        if (takeNameRun(target))
+            return;
+    }
     while (!atEnd()) {
-        before = here();
-        c = getChar<Encoding>();
+        const Position before = here();
+        const wchar_t c = getChar<Encoding>();
         if (!isNameChar(c)) {
             pushBack(c, before);
             return;
