@@ -4,9 +4,9 @@
 
 #include "foundation/Paths.h"
 #include "foundation/SafeString.h"
-#include "xml/CStdXmlResolver2.h"
-#include "xml/CXmlParser.h"
-#include "xml/FileToMemory.h"
+#include "xml/view/CStdXmlResolver2.h"
+#include "xml/view/CXmlParser.h"
+#include "xml/view/FileToMemory.h"
 #include "JsonString.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include "foundation/Paths.h"
 #include "foundation/TypeIds.h"
 #include "foundation/Utf8.h"
-#include "xml/DocumentPath.h"
-#include "xml/FileOpen.h"
-#include "xml/FileToMemory.h"
+#include "xml/view/DocumentPath.h"
+#include "xml/view/FileOpen.h"
+#include "xml/view/FileToMemory.h"
 
 namespace {
 

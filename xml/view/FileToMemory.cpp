@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "xml/FileOpen.h"
+#include "xml/view/FileOpen.h"
 
 FileToMemory::FileToMemory(const wchar_t* path) : data(nullptr), size(0) {
     std::FILE* file = openForSharedReading(path);
