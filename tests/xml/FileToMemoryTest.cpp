@@ -4,7 +4,7 @@
 #include <string>
 
 #include "foundation/Utf8.h"
-#include "xml/view/FileToMemory.h"
+#include "xml/FileToMemory.h"
 #include "ScratchFiles.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "xml/view/CStdXmlResolver2.h"
 #include "xml/view/CXmlParser.h"
 #include "xml/view/DocumentPath.h"
-#include "xml/view/FileToMemory.h"
+#include "xml/FileToMemory.h"
 #include "ViewDocument.h"
 #include "ScratchFiles.h"
 

@@ -6,7 +6,7 @@
 #include "foundation/SafeString.h"
 #include "xml/view/CStdXmlResolver2.h"
 #include "xml/view/CXmlParser.h"
-#include "xml/view/FileToMemory.h"
+#include "xml/FileToMemory.h"
 #include "JsonString.h"
 
 namespace {

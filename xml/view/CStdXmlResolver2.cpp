@@ -6,8 +6,8 @@
 #include "foundation/TypeIds.h"
 #include "foundation/Utf8.h"
 #include "xml/view/DocumentPath.h"
-#include "xml/view/FileOpen.h"
-#include "xml/view/FileToMemory.h"
+#include "xml/FileOpen.h"
+#include "xml/FileToMemory.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "xml/view/FileOpen.h"
+#include "xml/FileOpen.h"
 
 FileToMemory::FileToMemory(const wchar_t* path) : data(nullptr), size(0) {
     std::FILE* file = openForSharedReading(path);
