@@ -1,22 +1,35 @@
 #include "Parsers.h"
 
+#include <cstring>
+#include <memory>
 #include <stdexcept>
 
 #include <pugixml.hpp>
 #include <tinyxml2.h>
 
-#include "xml/CXmlParser.h"
+#include "xml/view/CXmlParser.h"
 #include "xml/XmlDocument.h"
+#include "fuzz/FuzzResolver.h"
 
 namespace {
 
-// Ours: the reader with the document tree, and the view built from that tree (no resolver).
+// Ours: the reader with the document tree, and the view (no resolver).
 std::shared_ptr<void> parseWithOurTree(const std::string& bytes) {
     return std::make_shared<xml::CXmlDocument>(bytes.c_str());
 }
 
 std::shared_ptr<void> parseWithOurView(const std::string& bytes) {
     return std::make_shared<CXmlParser>(bytes.c_str(), nullptr, L"bench.xml");
+}
+
+// What the launcher does once a file is in memory: the text in a buffer of its own with a
+// closing zero, as file loading leaves it, the view built with a resolver for the data folder
+// (which finds no further documents here), and the buffer freed while the view stays.
+std::shared_ptr<void> loadAsTheLauncher(const std::string& bytes) {
+    std::unique_ptr<char[]> text(new char[bytes.size() + 1]);
+    std::memcpy(text.get(), bytes.c_str(), bytes.size() + 1);
+    CFuzzResolver dataFolder({});
+    return std::make_shared<CXmlParser>(text.get(), &dataFolder, L"game.xml");
 }
 
 // Each peer builds its whole DOM from the same bytes, with its default options.
@@ -42,6 +55,7 @@ std::vector<Parser> allParsers() {
     return {
         {"ours-tree", parseWithOurTree},
         {"ours-view", parseWithOurView},
+        {"ours-launch", loadAsTheLauncher},
         {"pugixml", parseWithPugixml},
         {"tinyxml2", parseWithTinyxml2},
     };

@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include "GameDescription.h"
+#include "HeapPeak.h"
 #include "HeapUsage.h"
 #include "MedianReporter.h"
 #include "Parsers.h"
@@ -56,8 +57,33 @@ std::size_t heldBytes(const Input& input, const Parser& parser) {
     return heapBytesInUse() - before;
 }
 
+std::size_t peakBytes(const Input& input, const Parser& parser) {
+    HeapPeak peak;
+    parser.parse(input.bytes);
+    return peak.stop();
+}
+
 double ratio(double value, double baseline) {
     return baseline > 0 ? value / baseline : 0.0;
+}
+
+void printMemory(const char* title, const std::vector<Input>& inputs, const std::vector<Parser>& parsers,
+                 std::size_t (*measure)(const Input&, const Parser&)) {
+    std::printf("\n%s, KiB, and ratio to %s (lower is smaller)\n", title, kBaselineParser);
+    for (const Input& input : inputs) {
+        std::printf("%-8s %9zu bytes\n", input.name.c_str(), input.bytes.size());
+        std::vector<std::size_t> bytes;
+        std::size_t baseline = 0;
+        for (const Parser& parser : parsers) {
+            bytes.push_back(measure(input, parser));
+            if (parser.name == kBaselineParser)
+                baseline = bytes.back();
+        }
+        for (std::size_t i = 0; i < parsers.size(); ++i) {
+            std::printf("  %-12s %10.1f KiB   x%.2f\n", parsers[i].name.c_str(), bytes[i] / 1024.0,
+                        ratio(static_cast<double>(bytes[i]), static_cast<double>(baseline)));
+        }
+    }
 }
 
 void printTables(const std::vector<Input>& inputs, const std::vector<Parser>& parsers, const MedianReporter& medians) {
@@ -73,21 +99,8 @@ void printTables(const std::vector<Input>& inputs, const std::vector<Parser>& pa
             std::printf("  %-12s %10.1f MB/s  x%.2f\n", parser.name.c_str(), rate / 1e6, ratio(rate, baseline));
         }
     }
-    std::printf("\nMemory a parsed document holds, KiB, and ratio to %s (lower is smaller)\n", kBaselineParser);
-    for (const Input& input : inputs) {
-        std::printf("%-8s %9zu bytes\n", input.name.c_str(), input.bytes.size());
-        std::vector<std::size_t> held;
-        std::size_t baseline = 0;
-        for (const Parser& parser : parsers) {
-            held.push_back(heldBytes(input, parser));
-            if (parser.name == kBaselineParser)
-                baseline = held.back();
-        }
-        for (std::size_t i = 0; i < parsers.size(); ++i) {
-            std::printf("  %-12s %10.1f KiB   x%.2f\n", parsers[i].name.c_str(), held[i] / 1024.0,
-                        ratio(static_cast<double>(held[i]), static_cast<double>(baseline)));
-        }
-    }
+    printMemory("Memory a parsed document holds", inputs, parsers, heldBytes);
+    printMemory("Peak heap while building and freeing a document", inputs, parsers, peakBytes);
 }
 
 }  // namespace

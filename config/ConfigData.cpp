@@ -3,67 +3,34 @@
 #include <exception>
 #include <memory>
 #include <string>
-#include <type_traits>
 
 #include "config/FolderChain.h"
+#include "config/GameModuleNames.h"
 #include "config/HardwareProfiles.h"
 #include "config/IRendererFactory.h"
+#include "config/OutsideLibrary.h"
 #include "config/SettingsElements.h"
 #include "foundation/Paths.h"
-#include "foundation/SafeString.h"
 #include "foundation/ShellFolders.h"
-#include "launcher/IGameModuleFactory.h"
 #include "xml/FileToMemory.h"
 #include "xml/TypedValues.h"
 
 namespace {
 
-struct FreeLibraryOnExit {
-    void operator()(HMODULE library) const { FreeLibrary(library); }
-};
-using LoadedLibrary = std::unique_ptr<std::remove_pointer_t<HMODULE>, FreeLibraryOnExit>;
-
-// Objects of an outside library go back to it through their own release().
-struct ReleaseOnExit {
-    void operator()(IGeneric* object) const { object->release(); }
-};
-template <class Interface>
-using Borrowed = std::unique_ptr<Interface, ReleaseOnExit>;
-
-// By full path: a library of the same name elsewhere on the search path is never taken.
-HMODULE loadProgramLibrary(const std::wstring& exeFolder, const wchar_t* name) {
-    return LoadLibraryW(combinePath(exeFolder, name).c_str());
-}
-
-template <class Entry>
-Entry factoryEntry(HMODULE library) {
-    return reinterpret_cast<Entry>(
-        reinterpret_cast<void*>(GetProcAddress(library, "_createFactory@0")));
-}
-
 // The game's shared settings folder, named after the company and product that the game
-// module reports. Everything borrowed from the module goes back before this returns.
+// module reports.
 std::wstring findSharedDataFolder(const std::wstring& exeFolder) {
-    const LoadedLibrary library(loadProgramLibrary(exeFolder, L"GameModule.dll"));
-    const auto createFactory =
-        library ? factoryEntry<CreateGameModuleFactory>(library.get()) : nullptr;
-    const Borrowed<IGameModuleFactory> factory(createFactory ? createFactory() : nullptr);
-    if (!factory)
+    GameModuleNames names;
+    switch (askGameModuleNames(exeFolder, combinePath(exeFolder, L"../../data/info.xml"), names)) {
+    case GameModuleAnswer::noFactory:
         throw CConfigData::InitError("Can't create game module factory");
-
-    const Borrowed<IApplicationInfo> info(factory->createApplicationInfo(
-        combinePath(exeFolder, L"../../data/info.xml").c_str(), 0));
-    if (!info)
+    case GameModuleAnswer::noInformation:
         throw CConfigData::InitError("Error reading application information");
-    std::wstring companyName;
-    std::wstring productName;
-    CSafeStringW company(companyName);
-    CSafeStringW product(productName);
-    info->getCompanyName(&company);
-    info->getProductName(&product);
-
+    case GameModuleAnswer::names:
+        break;
+    }
     std::wstring sharedDataFolder;
-    if (!getSharedDataFolder(companyName, productName, sharedDataFolder))
+    if (!getSharedDataFolder(names.company, names.product, sharedDataFolder))
         throw CConfigData::InitError("Cannot get path to application data folder");
     return sharedDataFolder;
 }

@@ -1,12 +1,12 @@
 #include "config/FirstRun.h"
 
+#include <exception>
 #include <string>
 
 #include <windows.h>
 
+#include "config/GameModuleNames.h"
 #include "foundation/Paths.h"
-#include "foundation/SafeString.h"
-#include "launcher/IGameModuleFactory.h"
 
 namespace {
 
@@ -16,8 +16,8 @@ bool writeFirstRunDone(const std::wstring& subKey) {
                         KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
         return false;
     const DWORD done = 0;
-    const bool written = RegSetValueExW(key, L"FirstRun", 0, REG_DWORD,
-                                        reinterpret_cast<const BYTE*>(&done), sizeof(done)) == ERROR_SUCCESS;
+    const bool written = RegSetValueExW(key, L"FirstRun", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&done),
+                                        sizeof(done)) == ERROR_SUCCESS;
     RegCloseKey(key);
     return written;
 }
@@ -25,37 +25,16 @@ bool writeFirstRunDone(const std::wstring& subKey) {
 }  // namespace
 
 bool clearFirstRun() {
-    const std::wstring exeFolder = getModuleFolder();
-    // By full path: a library of that name elsewhere on the search path is never taken.
-    HMODULE library = LoadLibraryW(combinePath(exeFolder, L"GameModule.dll").c_str());
-    if (library == nullptr)
-        return false;
-    const std::wstring dataFolder = getFullPath(combinePath(exeFolder, L"../../data"));
-
-    const auto createFactory = reinterpret_cast<CreateGameModuleFactory>(
-        reinterpret_cast<void*>(GetProcAddress(library, "_createFactory@0")));
-    IGameModuleFactory* factory = createFactory == nullptr ? nullptr : createFactory();
-    if (factory == nullptr) {
-        FreeLibrary(library);
+    try {
+        const std::wstring exeFolder = getModuleFolder();
+        const std::wstring dataFolder = getFullPath(combinePath(exeFolder, L"../../data"));
+        GameModuleNames names;
+        if (askGameModuleNames(exeFolder, combinePath(dataFolder, L"info.xml"), names) !=
+            GameModuleAnswer::names)
+            return false;
+        return writeFirstRunDone(L"Software\\" + names.company + L"\\" + names.product);
+    } catch (const std::exception&) {
+        // A path too long for the system: the mark stays, and the launcher asks again next time.
         return false;
     }
-    IApplicationInfo* info = factory->createApplicationInfo(combinePath(dataFolder, L"info.xml").c_str(), 0);
-    if (info == nullptr) {
-        factory->release();
-        FreeLibrary(library);
-        return false;
-    }
-
-    std::wstring companyName;
-    std::wstring productName;
-    CSafeStringW company(companyName);
-    CSafeStringW product(productName);
-    info->getCompanyName(&company);
-    info->getProductName(&product);
-    const bool written = writeFirstRunDone(L"Software\\" + companyName + L"\\" + productName);
-
-    info->release();
-    factory->release();
-    FreeLibrary(library);
-    return written;
 }

@@ -1,6 +1,6 @@
 #include "launcher/DocumentLoading.h"
 
-#include "xml/CStdXmlResolver2.h"
+#include "xml/view/CStdXmlResolver2.h"
 #include "xml/FileToMemory.h"
 
 std::unique_ptr<CXmlParser> loadDocument(const std::wstring& path, const wchar_t* primaryFolder,

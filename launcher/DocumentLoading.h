@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "xml/CXmlParser.h"
+#include "xml/view/CXmlParser.h"
 
 // Reads the document at `path` whole and parses it; its references are looked up in
 // `primaryFolder`, then in `secondaryFolder` (may be null). `name` names the document in

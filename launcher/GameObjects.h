@@ -5,7 +5,7 @@
 #include <windows.h>
 
 #include "launcher/IGameModuleFactory.h"
-#include "xml/CXmlParser.h"
+#include "xml/view/CXmlParser.h"
 
 // Everything a game run holds from the game module library and the documents it hands to it.
 // Each member is given back as soon as the run is done with it; whatever is left when the run

@@ -6,7 +6,7 @@
 
 #include "../foundation/IGeneric.h"
 #include "../foundation/SafeString.h"
-#include "../xml/IXmlReader.h"
+#include "../xml/view/IXmlReader.h"
 #include "IGameLog.h"
 #include "IGameResult.h"
 

@@ -8,7 +8,7 @@
 
 #include "../foundation/IGeneric.h"
 #include "../foundation/SafeString.h"
-#include "../xml/IXmlReader.h"
+#include "../xml/view/IXmlReader.h"
 #include "IApplicationInfo.h"
 #include "IGameModule.h"
 

@@ -1,32 +1,92 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <vector>
+#include <utility>
 
-#include "XmlNodeElement.h"
+#include "ParseError.h"
 #include "XmlReader.h"
 
 namespace xml {
 
-// Turns the reader's tokens from an ElementStart on into an element with its whole subtree:
-// comments dropped, end tags matched against their start tags, nesting bounded.
+// The document rules, the same for every structure built from the reader's tokens: one root
+// element, end tags matched against their start tags, comments dropped, nesting bounded.
+// What is built is the sink's: it makes an element from an ElementStart token (reading the
+// attributes itself), takes texts and finished children, and closes an element at its end tag.
+//
+// Sink::Element          what an open element is to the sink, moved from call to call
+// open(reader, depth)    an element for the reader's ElementStart token
+// text(parent, reader)   a Text token inside `parent`
+// adopt(parent, child)   `child`, closed, inside `parent`
+// close(element)         the end of `element`, before it is adopted or returned
+// named(element, name)   whether an end tag of `name` closes `element`
+template <class Sink>
 class CXmlElementBuilder {
 public:
     // Deeper nesting is refused rather than risking the stack.
     static constexpr std::uint32_t kMaxDepth = 1000;
 
-    explicit CXmlElementBuilder(CXmlReader<const char*>& reader);
+    using Element = typename Sink::Element;
+
+    CXmlElementBuilder(CXmlReader<const char*>& reader, Sink& sink) : reader_(reader), sink_(sink) {}
 
     // Entered with the reader on the root's ElementStart token; returns after its end tag.
-    std::unique_ptr<CXmlNodeElement> build();
+    Element build() { return readElement(1); }
 
 private:
-    std::unique_ptr<CXmlNodeElement> readElement(std::uint32_t depth);
+    Element readElement(std::uint32_t depth) {
+        const std::uint32_t row = reader_.tokenRow();
+        const std::uint32_t column = reader_.tokenColumn();
+        if (depth > kMaxDepth) {
+            throw parse_error(L"elements nested deeper than " + std::to_wstring(kMaxDepth) + L" levels",
+                              row, column);
+        }
+        Element element = sink_.open(reader_, depth);
+        for (;;) {
+            if (!reader_.next()) {
+                throw parse_error(L"no ending tag found for element at " + positionText(row, column),
+                                  reader_.tokenRow(), reader_.tokenColumn());
+            }
+            switch (reader_.tokenKind()) {
+                case TokenKind::Text:
+                    sink_.text(element, reader_);
+                    break;
+                case TokenKind::ElementStart:
+                    sink_.adopt(element, readElement(depth + 1));
+                    break;
+                case TokenKind::Comment:
+                    break;
+                case TokenKind::ElementEnd:
+                    if (!sink_.named(element, reader_.tokenText())) {
+                        throw parse_error(L"invalid ending tag found for element at " + positionText(row, column),
+                                          reader_.tokenRow(), reader_.tokenColumn());
+                    }
+                    sink_.close(element);
+                    return element;
+            }
+        }
+    }
 
     CXmlReader<const char*>& reader_;
-    std::vector<CXmlAttribute> attributes_;
+    Sink& sink_;
 };
+
+// Reads a whole document through `sink` and gives its root to `root`. False for input holding
+// only a declaration and white space, which is no error either. A token after the root is an
+// error raised once the root has been given.
+template <class Sink, class Root>
+bool buildDocument(CXmlReader<const char*>& reader, Sink& sink, Root& root) {
+    if (!reader.next())
+        return false;
+    if (reader.tokenKind() != TokenKind::ElementStart)
+        throw parse_error(L"no root element found", reader.tokenRow(), reader.tokenColumn());
+    root = CXmlElementBuilder<Sink>(reader, sink).build();
+    // Where the root's last token began: its end tag, or its start tag when it was empty.
+    const std::uint32_t lastRow = reader.tokenRow();
+    const std::uint32_t lastColumn = reader.tokenColumn();
+    if (reader.next())
+        throw parse_error(L"more than one root element found", lastRow, lastColumn);
+    return true;
+}
 
 }  // namespace xml

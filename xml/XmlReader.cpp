@@ -15,6 +15,8 @@ const wchar_t* const kUnexpectedCharacter = L"unexpected character";
 const wchar_t* const kInvalidReference = L"invalid character reference";
 const wchar_t* const kExpectedGreater = L"expected '>' but found '";
 
+constexpr std::size_t kUsualTokenLength = 128;
+
 // The legacy encoding widens a byte as a signed 8-bit value: 0x80-0xFF become U+FF80-U+FFFF.
 wchar_t widenLegacy(unsigned char byte) {
     return static_cast<wchar_t>(byte < 0x80 ? byte : 0xFF00u | byte);
@@ -309,6 +311,8 @@ typename CXmlReader<Iterator>::template CStateToElement<Encoding>
 
 template <class Iterator>
 CXmlReader<Iterator>::CXmlReader(Iterator begin, Iterator end) : cursor_(begin), end_(end) {
+    // Room for the usual token at once, rather than growing through several sizes.
+    tokenText_.reserve(kUsualTokenLength);
     readProlog();
 }
 
@@ -577,16 +581,22 @@ template <class Iterator>
 template <class Encoding>
 void CXmlReader<Iterator>::readName(std::wstring& target) {
     target.clear();
-    Position before = here();
-    wchar_t c = getChar<Encoding>();
-    if (!isAsciiLetter(c))
-        failAt(kUnexpectedCharacter, before);
-    target += c;
-    if (takeNameRun(target))
-        return;
+    if (pending_ == 0 && cursor_ != end_ && isAsciiLetter(static_cast<unsigned char>(*cursor_))) {
+        // The usual name: its first letter is taken with the rest of the run.
+        if (takeNameRun(target))
+            return;
+    } else {
+        const Position before = here();
+        const wchar_t first = getChar<Encoding>();
+        if (!isAsciiLetter(first))
+            failAt(kUnexpectedCharacter, before);
+        target += first;
+        if (takeNameRun(target))
+            return;
+    }
     while (!atEnd()) {
-        before = here();
-        c = getChar<Encoding>();
+        const Position before = here();
+        const wchar_t c = getChar<Encoding>();
         if (!isNameChar(c)) {
             pushBack(c, before);
             return;
@@ -845,6 +855,14 @@ void CXmlReader<Iterator>::readComment() {
     expectChar<Encoding>(L'-', L"expected '-' but found '");
     tokenText_.clear();
     for (;;) {
+        if (pending_ == 0) {
+            // Plain characters up to the next dash, straight from the bytes.
+            Iterator p = cursor_;
+            while (p != end_ && (isPlainByte(*p) || isSpaceOrTab(*p)) && *p != '-')
+                ++p;
+            appendWidened(tokenText_, cursor_, p);
+            takePlainBytesTo(p);
+        }
         const wchar_t c = getChar<Encoding>();
         if (c != L'-') {
             tokenText_ += c;

@@ -4,7 +4,7 @@
 
 #include "foundation/TypeIds.h"
 #include "foundation/Utf8.h"
-#include "xml/CXmlParser.h"
+#include "xml/view/CXmlParser.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "foundation/Implements.h"
-#include "xml/IXmlResolver.h"
+#include "xml/view/IXmlResolver.h"
 
 // Serves documents from memory instead of files: the first character of a file name picks one
 // of the texts, so that references, chains of them and cycles are all reachable by the fuzzer.

@@ -2,19 +2,24 @@
 // separated by zero bytes: the first is parsed, the others are what references lead to (any
 // name finds one of them, the first included). One document alone is parsed without resolver.
 // Besides surviving: queries never throw, texts are never null, and the search operations find
-// what the child list holds.
+// what the child list holds. The first document, read without resolver, must also agree with
+// the document tree on every name, attribute and text, and fail with the very same error,
+// position included.
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "FuzzResolver.h"
 #include "foundation/GenException.h"
 #include "foundation/SafeString.h"
-#include "xml/CXmlParser.h"
+#include "xml/view/CXmlParser.h"
 #include "xml/ParseError.h"
+#include "xml/XmlDocument.h"
+#include "xml/XmlNodeText.h"
 
 namespace {
 
@@ -93,6 +98,83 @@ void walk(IXmlReaderNode* node) {
     }
 }
 
+std::wstring nameOf(IXmlReaderNode* node) {
+    std::wstring name;
+    CSafeStringW out(name);
+    node->getName(&out);
+    return name;
+}
+
+// The view of `element` is the element with its first child as its text, when that is a text,
+// and its child elements as its children.
+void requireSame(IXmlReaderNode* node, const xml::CXmlNodeElement& element) {
+    require(nameOf(node) == element.name);
+    require(node->getAttributeCount() == static_cast<int>(element.attributes.size()));
+    for (std::size_t i = 0; i < element.attributes.size(); ++i) {
+        std::wstring name;
+        std::wstring value;
+        CSafeStringW nameOut(name);
+        CSafeStringW valueOut(value);
+        node->getAttributeName(static_cast<int>(i), &nameOut);
+        require(node->getAttributeValue(static_cast<int>(i), &valueOut));
+        require(name == element.attributes[i].name && value == element.attributes[i].value);
+    }
+    const xml::CXmlNodeText* text = element.children.empty() ? nullptr : element.children.front().asText();
+    require(node->getText() == (text != nullptr ? text->text : std::wstring()));
+    int index = 0;
+    for (const xml::CXmlNode& child : element.children) {
+        if (const xml::CXmlNodeElement* childElement = child.asElement())
+            requireSame(node->getChild(index++), *childElement);
+    }
+    require(node->getChildCount() == index);
+}
+
+// The first `refer` below the root in document order, not counting those inside another.
+const xml::CXmlNodeElement* firstReference(const xml::CXmlNodeElement& element) {
+    for (const xml::CXmlNode& child : element.children) {
+        const xml::CXmlNodeElement* childElement = child.asElement();
+        if (childElement == nullptr)
+            continue;
+        if (childElement->name == L"refer")
+            return childElement;
+        if (const xml::CXmlNodeElement* found = firstReference(*childElement))
+            return found;
+    }
+    return nullptr;
+}
+
+void requireAgreement(const std::string& text) {
+    std::unique_ptr<xml::CXmlDocument> tree;
+    try {
+        tree = std::make_unique<xml::CXmlDocument>(text.c_str());
+    } catch (const xml::parse_error& treeError) {
+        try {
+            CXmlParser view(text.c_str(), nullptr, L"fuzz.xml");
+        } catch (const xml::parse_error& viewError) {
+            require(std::string(viewError.what()) == treeError.what());
+            require(viewError.row == treeError.row && viewError.column == treeError.column);
+            return;
+        }
+        require(false);
+    }
+    const xml::CXmlNodeElement* refer = tree->root ? firstReference(*tree->root) : nullptr;
+    try {
+        CXmlParser view(text.c_str(), nullptr, L"fuzz.xml");
+        require(tree->root != nullptr && refer == nullptr);
+        requireSame(view.getRoot(), *tree->root);
+    } catch (const CXmlParser::InitError& viewError) {
+        // Without a root the document is malformed; else the first reference cannot be followed.
+        const std::string message = viewError.what();
+        if (!tree->root) {
+            require(message == "malformed Xml document");
+            return;
+        }
+        require(refer != nullptr);
+        const std::wstring place = L"\"fuzz.xml\" at " + xml::positionText(refer->row, refer->column);
+        require(message.find(std::string(place.begin(), place.end())) != std::string::npos);
+    }
+}
+
 std::vector<std::string> splitAtZero(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string> texts(1);
     for (std::size_t i = 0; i < size; ++i) {
@@ -108,6 +190,7 @@ std::vector<std::string> splitAtZero(const std::uint8_t* data, std::size_t size)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::string> texts = splitAtZero(data, size);
+    requireAgreement(texts.front());
     CFuzzResolver resolver(texts);
     try {
         CXmlParser parser(texts.front().c_str(), texts.size() > 1 ? &resolver : nullptr, L"fuzz.xml");

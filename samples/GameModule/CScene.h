@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "xml/IXmlReader.h"
+#include "xml/view/IXmlReader.h"
 
 // The animated picture that "game.xml" describes: a background colour and bodies that circle on
 // ellipses around their centres. Read once; the document may go as soon as the scene exists.

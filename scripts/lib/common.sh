@@ -97,6 +97,9 @@ start_wine_session() {
     "$WINE_RUN" wineboot -i >/dev/null 2>&1
     wineserver -w
   fi
+  # Wine draws caption buttons with Marlett, which it finds only in the prefix's own fonts.
+  local fonts="$WINEPREFIX/drive_c/windows/Fonts"
+  [ -f "$fonts/marlett.ttf" ] || cp /usr/share/wine/fonts/marlett.ttf "$fonts/"
   # A wineserver already serving this prefix is someone else's: use it, leave it running.
   if wineserver -p 2>/dev/null; then
     WINESERVER_STARTED=1

@@ -37,6 +37,16 @@ const DWORD kReadOnlyField = kChild | ES_LEFT | ES_READONLY | WS_BORDER | WS_TAB
 const DWORD kSpinner = kChild | UDS_ARROWKEYS | UDS_AUTOBUDDY | UDS_ALIGNRIGHT;
 const wchar_t* const kUpDown = L"msctls_updown32";
 
+// A property page's template: its style, caption (the tab's text), size and font.
+void expectPage(const DialogTemplate& page, const wchar_t* caption, short cx, short cy) {
+    EXPECT_EQ(page.style, kPageStyle);
+    EXPECT_EQ(page.caption, caption);
+    EXPECT_EQ(page.cx, cx);
+    EXPECT_EQ(page.cy, cy);
+    EXPECT_EQ(page.pointSize, 8);
+    EXPECT_EQ(page.font, L"MS Sans Serif");
+}
+
 // The module a test reads: "" for this program, else a program beside it, as a data file.
 class ConfigResources : public ::testing::TestWithParam<const wchar_t*> {
 protected:
@@ -64,12 +74,7 @@ protected:
 
 TEST_P(ConfigResources, VideoPageTemplate) {
     const DialogTemplate page = readDialogTemplate(module_, IDD_VIDEO_PAGE);
-    EXPECT_EQ(page.style, kPageStyle);
-    EXPECT_EQ(page.caption, L"Obraz");
-    EXPECT_EQ(page.cx, 342);
-    EXPECT_EQ(page.cy, 121);
-    EXPECT_EQ(page.pointSize, 8);
-    EXPECT_EQ(page.font, L"MS Sans Serif");
+    expectPage(page, L"Obraz", 342, 121);
     const std::vector<DialogItem> expected = {
         {-1, L"Button", L"Základní nastavení", 5, 5, 160, 90, kGroupBox},
         {-1, L"Static", L"Rozlišení:", 10, 15, 36, 8, kLabel},
@@ -97,12 +102,7 @@ TEST_P(ConfigResources, VideoPageTemplate) {
 
 TEST_P(ConfigResources, SoundPageTemplate) {
     const DialogTemplate page = readDialogTemplate(module_, IDD_AUDIO_PAGE);
-    EXPECT_EQ(page.style, kPageStyle);
-    EXPECT_EQ(page.caption, L"Zvuk");
-    EXPECT_EQ(page.cx, 175);
-    EXPECT_EQ(page.cy, 21);
-    EXPECT_EQ(page.pointSize, 8);
-    EXPECT_EQ(page.font, L"MS Sans Serif");
+    expectPage(page, L"Zvuk", 175, 21);
     // Neither radio button starts a group or is a tab stop.
     const std::vector<DialogItem> expected = {
         {-1, L"Static", L"Kvalita", 5, 5, 24, 8, kLabel},

@@ -132,6 +132,10 @@ struct AntialiasingCase {
     Texts textsGoingUp;  // after each of five presses
 };
 
+void PrintTo(const AntialiasingCase& c, std::ostream* out) {
+    *out << c.levels << " levels";
+}
+
 class AntialiasingRange : public VideoPage, public ::testing::WithParamInterface<AntialiasingCase> {};
 
 TEST_P(AntialiasingRange, FollowsTheAdaptersLevels) {

@@ -188,21 +188,25 @@ TEST_F(PropertySheetTest, DataExchangeWithAMissingControlFails) {
     EXPECT_EQ(unbound.m_hWnd, nullptr);
 }
 
-TEST_F(PropertySheetTest, ModalRunEndsWithOkWhenConfirmed) {
-    first.messageToPostAtInit = PSM_PRESSBUTTON;
-    first.wParamToPostAtInit = PSBTN_OK;
-    EXPECT_EQ(sheet.DoModal(), IDOK);
-    EXPECT_EQ(first.okCount, 1);
-    EXPECT_EQ(sheet.m_hWnd, nullptr);
-    EXPECT_EQ(first.m_hWnd, nullptr);
-}
-
-TEST_F(PropertySheetTest, ModalRunEndsWithCancelWhenCancelled) {
-    first.messageToPostAtInit = PSM_PRESSBUTTON;
-    first.wParamToPostAtInit = PSBTN_CANCEL;
-    EXPECT_EQ(sheet.DoModal(), IDCANCEL);
-    EXPECT_EQ(first.okCount, 0);
-    EXPECT_EQ(first.cancelCount, 1);
+TEST_F(PropertySheetTest, ModalRunEndsWithTheButtonPressed) {
+    struct {
+        int button;
+        INT_PTR result;
+        int okCount;
+        int cancelCount;
+    } const cases[] = {{PSBTN_OK, IDOK, 1, 0}, {PSBTN_CANCEL, IDCANCEL, 0, 1}};
+    for (const auto& c : cases) {
+        TestPage page(IDD_FIRST_PAGE);
+        CPropertySheet modal(IDS_TEST_CAPTION);
+        modal.AddPage(&page);
+        page.messageToPostAtInit = PSM_PRESSBUTTON;
+        page.wParamToPostAtInit = c.button;
+        EXPECT_EQ(modal.DoModal(), c.result) << c.button;
+        EXPECT_EQ(page.okCount, c.okCount) << c.button;
+        EXPECT_EQ(page.cancelCount, c.cancelCount) << c.button;
+        EXPECT_EQ(modal.m_hWnd, nullptr);
+        EXPECT_EQ(page.m_hWnd, nullptr);
+    }
 }
 
 TEST_F(PropertySheetTest, ModalRunEndsOnAQuitMessageAndPassesItOn) {

@@ -6,7 +6,7 @@
 #include "ProcessRun.h"
 #include "foundation/Paths.h"
 #include "foundation/Utf8.h"
-#include "xml/DocumentPath.h"
+#include "xml/view/DocumentPath.h"
 #include "../xml/ScratchFiles.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "xml/DocumentPath.h"
+#include "xml/view/DocumentPath.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "foundation/Utf8.h"
-#include "xml/CXmlParser.h"
+#include "xml/view/CXmlParser.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "foundation/Implements.h"
-#include "xml/IXmlResolver.h"
+#include "xml/view/IXmlResolver.h"
 
 // A resolver of another make for tests: documents come from memory, and it counts what it
 // hands out and what comes back.

@@ -1,6 +1,6 @@
 #include "ViewDocument.h"
 
-#include "xml/CXmlParser.h"
+#include "xml/view/CXmlParser.h"
 
 CViewDocument::CViewDocument(const char* text)
     : reader_(new CXmlParser(text, nullptr, L"view.xml")) {}

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "xml/IXmlReader.h"
+#include "xml/view/IXmlReader.h"
 
 // A parsed document for tests that, like a game module, know only the view's interface header.
 // The view is built without a resolver and destroyed through its slot 1.

@@ -1,6 +1,6 @@
 // Navigation and name matching of the document view, seen only through its interface header,
 // as a game module sees it.
-#include "xml/IXmlReader.h"  // first: a module author's header must stand alone
+#include "xml/view/IXmlReader.h"  // first: a module author's header must stand alone
 
 #include <gtest/gtest.h>
 

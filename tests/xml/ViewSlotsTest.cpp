@@ -5,8 +5,8 @@
 #include <string>
 
 #include "foundation/TypeIds.h"
-#include "xml/CXmlParser.h"
-#include "xml/IXmlReader.h"
+#include "xml/view/CXmlParser.h"
+#include "xml/view/IXmlReader.h"
 #include "ViewDocument.h"
 #include "ViewSlots.h"
 #include "../foundation/RawSlots.h"

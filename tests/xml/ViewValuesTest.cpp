@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "xml/IXmlReader.h"
+#include "xml/view/IXmlReader.h"
 #include "ViewDocument.h"
 
 namespace {

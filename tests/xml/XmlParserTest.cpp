@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "foundation/Utf8.h"
-#include "xml/CXmlParser.h"
+#include "xml/view/CXmlParser.h"
+#include "xml/view/DocumentArena.h"
 #include "xml/ParseError.h"
 #include "LiveAllocations.h"
 #include "MemoryResolver.h"
@@ -14,6 +15,7 @@
 
 namespace {
 
+using detail::CViewText;
 using detail::CXmlParserNode;
 typedef std::vector<std::wstring> Names;
 
@@ -45,19 +47,26 @@ TEST(XmlParser, AttributesAreKeptInOrderWithRepeats) {
 }
 
 TEST(XmlParser, CopiesShareNameAndTextRecords) {
-    CXmlParser document("<a>text<b>inner</b></a>", nullptr, nullptr);
+    CXmlParser document("<a k='v'>text<b>inner</b></a>", nullptr, nullptr);
     const CXmlParserNode& root = static_cast<CXmlParserNode&>(*document.getRoot());
-    {
-        CXmlParserNode copy(root, &document);
-        EXPECT_EQ(copy.getText(), document.getRoot()->getText());
-        EXPECT_EQ(root.sharedName().useCount(), 2u);
-        EXPECT_EQ(root.sharedText().useCount(), 2u);
-        ASSERT_EQ(copy.childCount(), 1u);
-        EXPECT_NE(&copy.child(0), &root.child(0));
-        EXPECT_EQ(copy.child(0).sharedText().chars(), root.child(0).sharedText().chars());
-    }
-    EXPECT_EQ(root.sharedName().useCount(), 1u);
-    EXPECT_EQ(root.child(0).sharedText().useCount(), 1u);
+    const CXmlParserNode& copy = *root.copyInto(*document.storage(), &document);
+    EXPECT_TRUE(copy.name().sameRecord(root.name()));
+    EXPECT_TRUE(copy.text().sameRecord(root.text()));
+    ASSERT_EQ(copy.attributeCount(), 1u);
+    EXPECT_TRUE(copy.attribute(0).value.sameRecord(root.attribute(0).value));
+    ASSERT_EQ(copy.childCount(), 1u);
+    EXPECT_NE(&copy.child(0), &root.child(0));
+    EXPECT_TRUE(copy.child(0).text().sameRecord(root.child(0).text()));
+}
+
+TEST(XmlParser, ElementsOfOneNameShareOneNameRecord) {
+    CXmlParser document("<a b='1'><b b='2'/><c><b/></c></a>", nullptr, nullptr);
+    const CXmlParserNode& root = static_cast<CXmlParserNode&>(*document.getRoot());
+    const CViewText b = root.child(0).name();
+    EXPECT_TRUE(root.child(1).child(0).name().sameRecord(b));
+    EXPECT_TRUE(root.attribute(0).name.sameRecord(b));
+    EXPECT_TRUE(root.child(0).attribute(0).name.sameRecord(b));
+    EXPECT_FALSE(root.child(1).name().sameRecord(b));
 }
 
 TEST(XmlParser, ReferWithoutFileNameOrWithoutResolver) {
@@ -97,10 +106,20 @@ TEST(XmlParser, ViewOutlivesResolverAndReferredDocuments) {
     IXmlReaderNode* child = root->getChild(0);
     EXPECT_STREQ(text, L"shared");
     EXPECT_STREQ(child->getText(), L"kept");
-    // The referred document is gone: the copies hold its records alone.
-    EXPECT_EQ(static_cast<CXmlParserNode*>(child)->sharedText().useCount(), 1u);
-    EXPECT_EQ(static_cast<CXmlParserNode*>(root)->sharedText().useCount(), 1u);
+    EXPECT_STREQ(nameOf(child).c_str(), L"c");
     reader->deletingDestructor(1u);
+}
+
+TEST(XmlParser, TextsReachedThroughNestedReferencesOutliveEveryReferredDocument) {
+    CMemoryResolver resolver;
+    resolver.add(L"deep", "<d k='value'>deepest<e>inner</e></d>");
+    resolver.add(L"middle", "<m><refer filename='deep'/><f/></m>");
+    CXmlParser document("<root><x/><refer filename='middle'/></root>", &resolver, nullptr);
+    EXPECT_EQ(resolver.released, resolver.handedOut);
+    IXmlReaderNode* root = document.getRoot();
+    EXPECT_EQ(childNames(root), (Names{L"x", L"e", L"f"}));
+    EXPECT_STREQ(root->getText(), L"deepest");
+    EXPECT_STREQ(root->getChild(1)->getText(), L"inner");
 }
 
 TEST(XmlParser, NothingRemainsOfAFailedOrDestroyedDocument) {
@@ -108,6 +127,9 @@ TEST(XmlParser, NothingRemainsOfAFailedOrDestroyedDocument) {
     resolver.add(L"good", "<g>text<x><y/></x><z/></g>");
     resolver.add(L"inner", "<i><refer filename='good'/><refer filename='missing'/></i>");
     resolver.add(L"self", "<s><refer filename='self'/></s>");
+    // Fails half way through its own text, and half way through its own references.
+    resolver.add(L"broken", "<b><c x='1'>text</c><d y='2'>");
+    resolver.add(L"chain", "<c>t<refer filename='good'/><refer filename='inner'/></c>");
     const char* const documents[] = {
         "<?xml version=\"1.0\"?> ",
         "<a><b>text</b><c></a>",
@@ -117,6 +139,8 @@ TEST(XmlParser, NothingRemainsOfAFailedOrDestroyedDocument) {
         "<a><refer filename='inner'/></a>",
         "<a><refer filename='self'/></a>",
         "<a t='1'>text<refer filename='good'/></a>",
+        "<a><b/><refer filename='good'/><refer filename='broken'/></a>",
+        "<a><refer filename='good'/><b><refer filename='chain'/></b></a>",
     };
     auto buildAll = [&] {
         for (const char* text : documents) {

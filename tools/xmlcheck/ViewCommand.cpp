@@ -4,8 +4,8 @@
 
 #include "foundation/Paths.h"
 #include "foundation/SafeString.h"
-#include "xml/CStdXmlResolver2.h"
-#include "xml/CXmlParser.h"
+#include "xml/view/CStdXmlResolver2.h"
+#include "xml/view/CXmlParser.h"
 #include "xml/FileToMemory.h"
 #include "JsonString.h"
 

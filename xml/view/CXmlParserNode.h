@@ -1,45 +1,49 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <string>
-#include <utility>
-
-#include <boost/ptr_container/ptr_vector.hpp>
 
 #include "foundation/Implements.h"
-#include "xml/IXmlReader.h"
-#include "xml/SharedText.h"
+#include "xml/view/IXmlReader.h"
+#include "xml/view/ViewText.h"
 
 class CXmlParser;
 
 namespace detail {
 
 // One element of a parsed document as game modules see it. Built once by its document and
-// never changed afterwards; children and attributes live as long as the node.
+// never changed afterwards. The node, its children and attribute arrays and its records live in
+// the document's storage and are freed with it, never one by one.
 //
 // Indexes that come from outside are checked: an index out of range gives null, -1 or false
 // and leaves the out argument alone, like a missing value.
 class CXmlParserNode final : public Implements<CXmlParserNode, IXmlReaderNode> {
 public:
-    typedef std::pair<std::wstring, std::wstring> Attribute;
+    struct Attribute {
+        CViewText name;
+        CViewText value;
+    };
 
-    CXmlParserNode(CXmlParser* owner, CSharedText name, CSharedText text);
-    // A deep copy for `owner`: name and text records shared, children and attributes copied.
-    CXmlParserNode(const CXmlParserNode& source, CXmlParser* owner);
+    CXmlParserNode(CXmlParser* owner, CViewText name);
     CXmlParserNode(const CXmlParserNode&) = delete;
     CXmlParserNode& operator=(const CXmlParserNode&) = delete;
 
-    // Building.
-    void reserveChildren(std::size_t count);
-    void appendChild(std::unique_ptr<CXmlParserNode> child);
-    void setText(const CSharedText& text);
-    void setAttributes(std::unique_ptr<Attribute[]> attributes, std::uint32_t count);
+    // A deep copy in `arena` for `owner`: records shared, nodes and their arrays copied.
+    CXmlParserNode* copyInto(CDocumentArena& arena, CXmlParser* owner) const;
 
-    const CSharedText& sharedName() const { return name_; }
-    const CSharedText& sharedText() const { return text_; }
-    std::size_t childCount() const { return children_.size(); }
-    const CXmlParserNode& child(std::size_t index) const { return children_[index]; }
+    // Building. The arrays are the document's and stay where they are.
+    void setText(CViewText text) { text_ = text; }
+    void setChildren(CXmlParserNode* const* children, std::uint32_t count);
+    void setAttributes(const Attribute* attributes, std::uint32_t count);
+
+    CXmlParser* owner() const { return owner_; }
+    CViewText name() const { return name_; }
+    CViewText text() const { return text_; }
+    std::size_t childCount() const { return childCount_; }
+    const CXmlParserNode& child(std::size_t index) const { return *children_[index]; }
+    CXmlParserNode* const* children() const { return children_; }
+    std::size_t attributeCount() const { return attributeCount_; }
+    const Attribute& attribute(std::size_t index) const { return attributes_[index]; }
     // findChildIndex() for the builder, which holds its nodes as constant.
     int indexOfChild(const wchar_t* name, int after, bool caseSensitive) const;
 
@@ -100,12 +104,13 @@ private:
     CXmlParserNode* firstChildNamed(const wchar_t* name);
     const Attribute* attributeAt(int index) const;
 
-    [[maybe_unused]] CXmlParser* owner_;  // not owned; part of the layout, no operation uses it
-    CSharedText name_;
-    CSharedText text_;
-    boost::ptr_vector<CXmlParserNode> children_;
+    CXmlParser* owner_;  // not owned; its storage holds this node
+    CViewText name_;
+    CViewText text_;
+    CXmlParserNode* const* children_;
+    const Attribute* attributes_;
+    std::uint32_t childCount_;
     std::uint32_t attributeCount_;
-    std::unique_ptr<Attribute[]> attributes_;
 };
 
 }  // namespace detail

@@ -5,7 +5,7 @@
 #include "foundation/Paths.h"
 #include "foundation/TypeIds.h"
 #include "foundation/Utf8.h"
-#include "xml/DocumentPath.h"
+#include "xml/view/DocumentPath.h"
 #include "xml/FileOpen.h"
 #include "xml/FileToMemory.h"
 

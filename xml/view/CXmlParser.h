@@ -4,15 +4,16 @@
 
 #include "foundation/GenException.h"
 #include "foundation/Implements.h"
-#include "xml/CXmlParserNode.h"
-#include "xml/IXmlReader.h"
+#include "xml/view/CXmlParserNode.h"
+#include "xml/view/IXmlReader.h"
 
 class IXmlResolver;
 
 // A parsed document as game modules see it: a read-only tree of typed nodes in which every
 // reference to another document has been replaced by what it refers to. Complete when the
 // constructor returns; nothing in it changes afterwards, and it depends on neither the text nor
-// the resolver it was built from.
+// the resolver it was built from. Its nodes and texts live in one storage of its own, which
+// goes with the parser (or with the last document that shares texts from it).
 class CXmlParser final : public Implements<CXmlParser, IXmlReader> {
 public:
     // A document without root element, or a reference that cannot be followed.
@@ -34,6 +35,9 @@ public:
     // Valid, with everything reached from it, until the parser is destroyed.
     IXmlReaderNode* getRoot() override;
 
+    const std::shared_ptr<detail::CDocumentArena>& storage() const { return storage_; }
+
 private:
-    std::unique_ptr<detail::CXmlParserNode> root_;
+    std::shared_ptr<detail::CDocumentArena> storage_;
+    detail::CXmlParserNode* root_;
 };

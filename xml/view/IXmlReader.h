@@ -3,8 +3,8 @@
 // The read-only view of a parsed document, as game modules see it. The slot order of both
 // interfaces is a binary contract with modules built elsewhere: append nothing, move nothing.
 
-#include "../foundation/IBase.h"
-#include "../foundation/SafeString.h"
+#include "../../foundation/IBase.h"
+#include "../../foundation/SafeString.h"
 
 class IXmlReaderNode;
 

@@ -3,8 +3,8 @@
 // Loads documents by file name, for the references between documents. Both slot tables are a
 // binary contract with modules built elsewhere: append nothing, move nothing.
 
-#include "../foundation/IGeneric.h"
-#include "../foundation/SafeString.h"
+#include "../../foundation/IGeneric.h"
+#include "../../foundation/SafeString.h"
 #include "IXmlReader.h"
 
 class IXmlResolver : public IBase {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "foundation/Implements.h"
-#include "xml/CXmlParser.h"
-#include "xml/IXmlResolver.h"
+#include "xml/view/CXmlParser.h"
+#include "xml/view/IXmlResolver.h"
 
 // Finds referenced documents as files: first in the primary folder, then in the secondary one.
 // Paths are normalised before use, and a loaded document finds its own references relative to

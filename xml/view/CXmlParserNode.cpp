@@ -1,9 +1,8 @@
 #include "CXmlParserNode.h"
 
-#include <utility>
-
 #include "foundation/TypeIds.h"
-#include "xml/NameMatch.h"
+#include "xml/view/DocumentArena.h"
+#include "xml/view/NameMatch.h"
 #include "xml/TypedValues.h"
 
 namespace detail {
@@ -11,8 +10,7 @@ namespace detail {
 namespace {
 
 // The 7-bit form of a text, handed to the caller's string only when the whole text qualifies.
-template <class Text>
-bool assignAscii(const Text& text, ISafeString* out) {
+bool assignAscii(const wchar_t* text, ISafeString* out) {
     std::string ascii;
     if (!xml::toAsciiText(text, &ascii))
         return false;
@@ -22,37 +20,35 @@ bool assignAscii(const Text& text, ISafeString* out) {
 
 }  // namespace
 
-CXmlParserNode::CXmlParserNode(CXmlParser* owner, CSharedText name, CSharedText text)
-    : owner_(owner), name_(std::move(name)), text_(std::move(text)), attributeCount_(0) {}
+CXmlParserNode::CXmlParserNode(CXmlParser* owner, CViewText name)
+    : owner_(owner),
+      name_(name),
+      children_(nullptr),
+      attributes_(nullptr),
+      childCount_(0),
+      attributeCount_(0) {}
 
-CXmlParserNode::CXmlParserNode(const CXmlParserNode& source, CXmlParser* owner)
-    : owner_(owner), name_(source.name_), text_(source.text_), attributeCount_(0) {
-    children_.reserve(source.children_.size());
-    for (const CXmlParserNode& child : source.children_)
-        appendChild(std::unique_ptr<CXmlParserNode>(new CXmlParserNode(child, owner)));
-    if (source.attributeCount_ == 0)
-        return;
-    std::unique_ptr<Attribute[]> attributes(new Attribute[source.attributeCount_]);
-    for (std::uint32_t i = 0; i < source.attributeCount_; ++i)
-        attributes[i] = source.attributes_[i];
-    setAttributes(std::move(attributes), source.attributeCount_);
+CXmlParserNode* CXmlParserNode::copyInto(CDocumentArena& arena, CXmlParser* owner) const {
+    CXmlParserNode* copy = arena.make<CXmlParserNode>(owner, name_);
+    copy->text_ = text_;
+    // Attributes are never changed once built, so the copy shares the array itself.
+    copy->setAttributes(attributes_, attributeCount_);
+    if (childCount_ != 0) {
+        CXmlParserNode** children = arena.makeArray<CXmlParserNode*>(childCount_);
+        for (std::uint32_t i = 0; i < childCount_; ++i)
+            children[i] = children_[i]->copyInto(arena, owner);
+        copy->setChildren(children, childCount_);
+    }
+    return copy;
 }
 
-void CXmlParserNode::reserveChildren(std::size_t count) {
-    children_.reserve(count);
+void CXmlParserNode::setChildren(CXmlParserNode* const* children, std::uint32_t count) {
+    children_ = children;
+    childCount_ = count;
 }
 
-void CXmlParserNode::appendChild(std::unique_ptr<CXmlParserNode> child) {
-    children_.push_back(child.get());
-    child.release();
-}
-
-void CXmlParserNode::setText(const CSharedText& text) {
-    text_ = text;
-}
-
-void CXmlParserNode::setAttributes(std::unique_ptr<Attribute[]> attributes, std::uint32_t count) {
-    attributes_ = std::move(attributes);
+void CXmlParserNode::setAttributes(const Attribute* attributes, std::uint32_t count) {
+    attributes_ = attributes;
     attributeCount_ = count;
 }
 
@@ -70,21 +66,22 @@ bool CXmlParserNode::hasName(const wchar_t* name) {
 
 int CXmlParserNode::countChildren(const wchar_t* name) {
     int count = 0;
-    for (const CXmlParserNode& child : children_) {
-        if (namesEqual(child.name_.chars(), child.name_.length(), name))
+    for (std::uint32_t i = 0; i < childCount_; ++i) {
+        const CViewText childName = children_[i]->name_;
+        if (namesEqual(childName.chars(), childName.length(), name))
             ++count;
     }
     return count;
 }
 
 int CXmlParserNode::getChildCount() {
-    return static_cast<int>(children_.size());
+    return static_cast<int>(childCount_);
 }
 
 IXmlReaderNode* CXmlParserNode::getChild(int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= children_.size())
+    if (index < 0 || static_cast<std::uint32_t>(index) >= childCount_)
         return nullptr;
-    return &children_[static_cast<std::size_t>(index)];
+    return children_[index];
 }
 
 int CXmlParserNode::findChildIndex(const wchar_t* name, int after, bool caseSensitive) {
@@ -94,8 +91,8 @@ int CXmlParserNode::findChildIndex(const wchar_t* name, int after, bool caseSens
 int CXmlParserNode::indexOfChild(const wchar_t* name, int after, bool caseSensitive) const {
     if (after < -1)
         return -1;
-    for (std::size_t i = static_cast<std::size_t>(after + 1); i < children_.size(); ++i) {
-        const CSharedText& childName = children_[i].name_;
+    for (std::uint32_t i = static_cast<std::uint32_t>(after + 1); i < childCount_; ++i) {
+        const CViewText childName = children_[i]->name_;
         if (namesMatch(childName.chars(), childName.length(), name, caseSensitive))
             return static_cast<int>(i);
     }
@@ -107,9 +104,10 @@ IXmlReaderNode* CXmlParserNode::findChild(const wchar_t* name, bool caseSensitiv
 }
 
 CXmlParserNode* CXmlParserNode::firstChildNamed(const wchar_t* name) {
-    for (CXmlParserNode& child : children_) {
-        if (namesEqual(child.name_.chars(), child.name_.length(), name))
-            return &child;
+    for (std::uint32_t i = 0; i < childCount_; ++i) {
+        const CViewText childName = children_[i]->name_;
+        if (namesEqual(childName.chars(), childName.length(), name))
+            return children_[i];
     }
     return nullptr;
 }
@@ -222,13 +220,13 @@ const CXmlParserNode::Attribute* CXmlParserNode::attributeAt(int index) const {
 
 void CXmlParserNode::getAttributeName(int index, ISafeStringW* out) {
     if (const Attribute* attribute = attributeAt(index))
-        out->assignText(attribute->first.c_str());
+        out->assignText(attribute->name.chars());
 }
 
 int CXmlParserNode::findAttribute(const wchar_t* name, bool caseSensitive) {
     for (std::uint32_t i = 0; i < attributeCount_; ++i) {
-        const std::wstring& attributeName = attributes_[i].first;
-        if (namesMatch(attributeName.c_str(), attributeName.size(), name, caseSensitive))
+        const CViewText attributeName = attributes_[i].name;
+        if (namesMatch(attributeName.chars(), attributeName.length(), name, caseSensitive))
             return static_cast<int>(i);
     }
     return -1;
@@ -238,7 +236,7 @@ template <class Out>
 bool CXmlParserNode::getFromAttribute(int index, Out* out,
                                       bool (*parse)(const wchar_t*, Out*)) const {
     const Attribute* attribute = attributeAt(index);
-    return attribute != nullptr && parse(attribute->second.c_str(), out);
+    return attribute != nullptr && parse(attribute->value.chars(), out);
 }
 
 bool CXmlParserNode::getAttributeUInt64(int index, unsigned long long* out) {
@@ -279,14 +277,14 @@ bool CXmlParserNode::getAttributeBool(int index, bool* out) {
 
 bool CXmlParserNode::getAttributeString(int index, ISafeString* out) {
     const Attribute* attribute = attributeAt(index);
-    return attribute != nullptr && assignAscii(attribute->second, out);
+    return attribute != nullptr && assignAscii(attribute->value.chars(), out);
 }
 
 bool CXmlParserNode::getAttributeValue(int index, ISafeStringW* out) {
     const Attribute* attribute = attributeAt(index);
     if (attribute == nullptr)
         return false;
-    out->assignText(attribute->second.c_str());
+    out->assignText(attribute->value.chars());
     return true;
 }
 

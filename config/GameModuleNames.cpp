@@ -1,0 +1,22 @@
+#include "config/GameModuleNames.h"
+
+#include "config/OutsideLibrary.h"
+#include "foundation/SafeString.h"
+#include "launcher/IGameModuleFactory.h"
+
+GameModuleAnswer askGameModuleNames(const std::wstring& exeFolder, const std::wstring& infoPath,
+                                    GameModuleNames& names) {
+    const LoadedLibrary library(loadProgramLibrary(exeFolder, L"GameModule.dll"));
+    const auto createFactory = library ? factoryEntry<CreateGameModuleFactory>(library.get()) : nullptr;
+    const Borrowed<IGameModuleFactory> factory(createFactory ? createFactory() : nullptr);
+    if (!factory)
+        return GameModuleAnswer::noFactory;
+    const Borrowed<IApplicationInfo> info(factory->createApplicationInfo(infoPath.c_str(), 0));
+    if (!info)
+        return GameModuleAnswer::noInformation;
+    CSafeStringW company(names.company);
+    CSafeStringW product(names.product);
+    info->getCompanyName(&company);
+    info->getProductName(&product);
+    return GameModuleAnswer::names;
+}

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "xml/view/DocumentArena.h"
+#include "xml/view/NameTable.h"
+#include "xml/view/ViewText.h"
+
+namespace {
+
+using detail::CDocumentArena;
+using detail::CNameTable;
+using detail::CViewText;
+
+TEST(ViewText, EveryEmptyTextIsTheOneStaticRecord) {
+    CDocumentArena arena;
+    const CViewText none;
+    const CViewText fromEmpty(arena, L"");
+    EXPECT_TRUE(none.sameRecord(fromEmpty));
+    EXPECT_STREQ(none.chars(), L"");
+    EXPECT_EQ(none.length(), 0u);
+}
+
+TEST(ViewText, KeepsZeroCharactersAndLength) {
+    CDocumentArena arena;
+    const CViewText text(arena, std::wstring_view(L"a\0b", 3));
+    EXPECT_EQ(text.length(), 3u);
+    EXPECT_EQ(std::wstring(text.chars(), 3), std::wstring(L"a\0b", 3));
+    EXPECT_EQ(text.chars()[3], L'\0');
+}
+
+TEST(ViewText, RecordsOfAllSizesStayIntactAcrossBlocks) {
+    CDocumentArena arena;
+    std::vector<std::pair<std::wstring, CViewText>> made;
+    // Up to far beyond the largest block, so that texts land in fresh, grown and lone blocks.
+    for (std::size_t size = 1; size < (3u << 20) / sizeof(wchar_t); size = size * 3 + 1) {
+        const std::wstring text(size, static_cast<wchar_t>(L'a' + made.size() % 26));
+        made.emplace_back(text, CViewText(arena, text));
+        made.emplace_back(L"x", CViewText(arena, L"x"));
+    }
+    for (const auto& [text, record] : made)
+        EXPECT_EQ(record.view(), text);
+}
+
+TEST(NameTable, OneRecordPerDistinctName) {
+    CDocumentArena arena;
+    CNameTable names(arena);
+    std::vector<CViewText> first;
+    // Enough names that the table grows several times on the way.
+    for (int i = 0; i < 1000; ++i)
+        first.push_back(names.intern(L"name" + std::to_wstring(i)));
+    for (int i = 0; i < 1000; ++i) {
+        const CViewText again = names.intern(L"name" + std::to_wstring(i));
+        EXPECT_TRUE(again.sameRecord(first[static_cast<std::size_t>(i)]));
+        EXPECT_EQ(again.view(), L"name" + std::to_wstring(i));
+    }
+    EXPECT_FALSE(names.intern(L"Name0").sameRecord(first[0]));
+}
+
+}  // namespace

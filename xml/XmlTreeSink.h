@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "XmlNodeElement.h"
+#include "XmlReader.h"
+
+namespace xml {
+
+// Builds the document tree from the reader's tokens, for CXmlElementBuilder.
+class CXmlTreeSink {
+public:
+    using Element = std::unique_ptr<CXmlNodeElement>;
+
+    Element open(CXmlReader<const char*>& reader, std::uint32_t depth);
+    void text(Element& parent, const CXmlReader<const char*>& reader);
+    void adopt(Element& parent, Element child);
+    void close(Element&) {}
+    bool named(const Element& element, const std::wstring& name) const { return element->name == name; }
+
+private:
+    // Reused scratch entries, so that each element's own list is allocated once, at its final
+    // size, instead of growing step by step.
+    std::vector<CXmlAttribute> attributes_;
+};
+
+}  // namespace xml

@@ -1,0 +1,28 @@
+#include "CXmlParser.h"
+
+#include <cstring>
+
+#include "foundation/TypeIds.h"
+#include "xml/view/CXmlParserNodeBuilder.h"
+#include "xml/view/DocumentArena.h"
+#include "xml/XmlElementBuilder.h"
+#include "xml/view/XmlReference.h"
+
+CXmlParser::CXmlParser(const char* text, IXmlResolver* resolver, const wchar_t* documentName)
+    : storage_(std::make_shared<detail::CDocumentArena>()), root_(nullptr) {
+    xml::CXmlReader<const char*> reader(text, text + std::strlen(text));
+    detail::CXmlParserNodeBuilder builder(this, *storage_);
+    detail::CXmlParserNodeBuilder::Element root;
+    if (!xml::buildDocument(reader, builder, root))
+        throw InitError(std::wstring(L"malformed Xml document"));
+    builder.followReferences(detail::CXmlReference(*storage_, resolver, documentName));
+    root_ = root.node;
+}
+
+void* CXmlParser::cast(unsigned int typeId) {
+    return typeId == TYPEID_IXmlReader ? static_cast<IXmlReader*>(this) : nullptr;
+}
+
+IXmlReaderNode* CXmlParser::getRoot() {
+    return root_;
+}

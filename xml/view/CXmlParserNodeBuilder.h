@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "xml/view/CXmlParserNode.h"
+#include "xml/view/NameTable.h"
+#include "xml/XmlReader.h"
+
+class CXmlParser;
+
+namespace detail {
+
+class CDocumentArena;
+class CXmlReference;
+
+// Builds the view nodes of one document straight from the reader's tokens, for
+// CXmlElementBuilder, into the document's storage. References are noted where they stand and
+// followed once the whole text has been read, so that a syntax error anywhere comes first.
+class CXmlParserNodeBuilder {
+public:
+    struct Element {
+        CXmlParserNode* node = nullptr;
+        std::uint32_t row = 0;
+        std::uint32_t column = 0;
+        // Where the element's children begin on the builder's stack of children.
+        std::size_t firstChild = 0;
+        bool anyChild = false;
+        // Only a text that comes first is the element's text; later texts are not used.
+        bool ownText = false;
+        bool isRefer = false;
+    };
+
+    CXmlParserNodeBuilder(CXmlParser* owner, CDocumentArena& arena);
+
+    Element open(xml::CXmlReader<const char*>& reader, std::uint32_t depth);
+    void text(Element& parent, const xml::CXmlReader<const char*>& reader);
+    void adopt(Element& parent, const Element& child);
+    void close(Element& element);
+    bool named(const Element& element, const std::wstring& name) const {
+        return element.node->name().view() == name;
+    }
+
+    // Follows the references noted while reading, in document order: each `refer` element
+    // gives way to copies of the children of the node it names, and gives its text to an
+    // element without one. Throws CXmlParser::InitError as `reference` does.
+    void followReferences(const CXmlReference& reference);
+
+private:
+    struct NotedReference {
+        CXmlParserNode* node;   // the element the copies go into
+        std::uint32_t slot;     // where among its children
+        const CXmlParserNode* refer;
+        std::uint32_t row;
+        std::uint32_t column;
+        bool takeText;
+        const CXmlParserNode* target;
+    };
+
+    void spliceReferences(const NotedReference* first, const NotedReference* last);
+
+    CXmlParser* owner_;
+    CDocumentArena& arena_;
+    CNameTable names_;
+    const CViewText referName_;
+    // `refer` elements open right now: one inside another is only part of the outer one.
+    std::uint32_t openRefers_ = 0;
+    // Scratch, reused from element to element, so that each array is made once at its size.
+    std::wstring attributeName_;
+    std::wstring attributeValue_;
+    std::vector<CXmlParserNode::Attribute> attributes_;
+    std::vector<CXmlParserNode*> children_;  // null where a reference will go
+    std::vector<NotedReference> references_;
+};
+
+}  // namespace detail

@@ -1,0 +1,33 @@
+#include "DocumentArena.h"
+
+#include <algorithm>
+
+namespace detail {
+
+CDocumentArena::~CDocumentArena() {
+    for (void* block : blocks_)
+        ::operator delete(block);
+}
+
+void* CDocumentArena::allocateInNewBlock(std::size_t bytes) {
+    const std::size_t size = std::max(bytes, nextBlockSize_);
+    // Room first, so that the new block cannot be lost on the way in.
+    if (blocks_.size() == blocks_.capacity())
+        blocks_.reserve(blocks_.size() * 2 + 8);
+    char* block = static_cast<char*>(::operator new(size));
+    blocks_.push_back(block);
+    // A block larger than the usual ones serves this request alone; the current one goes on.
+    if (size > nextBlockSize_ && next_ != nullptr)
+        return block;
+    next_ = block + bytes;
+    end_ = block + size;
+    nextBlockSize_ = std::min(nextBlockSize_ * 2, kLargestBlock);
+    return block;
+}
+
+void CDocumentArena::keepAlive(std::shared_ptr<const CDocumentArena> other) {
+    if (std::find(kept_.begin(), kept_.end(), other) == kept_.end())
+        kept_.push_back(std::move(other));
+}
+
+}  // namespace detail

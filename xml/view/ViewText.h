@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace detail {
+
+class CDocumentArena;
+
+// Name or text of a view node: a record in its document's storage, shared by the node and
+// every copy of it that references make. Texts without characters all use one static record.
+class CViewText {
+public:
+    struct Record {
+        std::uint32_t length;
+        // The characters and their closing zero follow the record directly.
+    };
+
+    // The shared empty text.
+    CViewText();
+    // A new record in `arena` holding `text`.
+    CViewText(CDocumentArena& arena, std::wstring_view text);
+
+    // Zero-terminated; valid while the arena that holds the record lives.
+    const wchar_t* chars() const { return reinterpret_cast<const wchar_t*>(record_ + 1); }
+    std::size_t length() const { return record_->length; }
+    std::wstring_view view() const { return {chars(), length()}; }
+    bool sameRecord(const CViewText& other) const { return record_ == other.record_; }
+
+private:
+    const Record* record_;
+};
+
+}  // namespace detail
