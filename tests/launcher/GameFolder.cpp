@@ -23,7 +23,18 @@ void writeFile(const std::wstring& path, const std::string& text) {
         throw std::runtime_error("cannot write " + toUtf8(path));
 }
 
-std::vector<std::wstring> readLines(const std::wstring& path) {
+}  // namespace
+
+std::optional<std::string> readFileBytes(const std::wstring& path) {
+    std::ifstream stream(fs::path(path), std::ios::binary);
+    if (!stream)
+        return std::nullopt;
+    std::ostringstream bytes;
+    bytes << stream.rdbuf();
+    return bytes.str();
+}
+
+std::vector<std::wstring> recordLines(const std::wstring& path) {
     std::ifstream file(fs::path(path), std::ios::binary);
     std::vector<std::wstring> lines;
     std::string line;
@@ -31,8 +42,6 @@ std::vector<std::wstring> readLines(const std::wstring& path) {
         lines.push_back(fromUtf8(line.c_str()));
     return lines;
 }
-
-}  // namespace
 
 GameFolder::GameFolder(const std::wstring& name)
     : product_(name), testPrograms_(getModuleFolder()) {
@@ -57,6 +66,10 @@ void GameFolder::writeData(const wchar_t* file, const std::string& text) const {
 
 void GameFolder::removeData(const wchar_t* file) const {
     fs::remove(fs::path(dataFolder_ + L"\\" + file));
+}
+
+std::optional<std::string> GameFolder::readData(const wchar_t* file) const {
+    return readFileBytes(dataFolder_ + L"\\" + file);
 }
 
 void GameFolder::writeProgramFile(const wchar_t* file, const std::string& text) const {
@@ -109,6 +122,12 @@ void GameFolder::addStandInConfig(const std::string& lines) const {
     writeProgramFile(L"standin.ini", lines + "\n");
 }
 
+void GameFolder::addConfigUtility(const std::string& rendererLines) const {
+    addTestProgram(L"config.exe");
+    useLibraryAsRenderer(L"TestRenderer.dll");
+    configureRenderer(rendererLines);
+}
+
 std::wstring GameFolder::sharedDataFolder() const {
     std::wstring folder;
     if (!getSharedDataFolder(company(), product_, folder))
@@ -130,16 +149,25 @@ void GameFolder::removeRegistryKey() const {
     RegDeleteTreeW(HKEY_LOCAL_MACHINE, registryKey().c_str());
 }
 
+std::optional<DWORD> GameFolder::firstRun() const {
+    DWORD value = 0;
+    DWORD size = sizeof(value);
+    if (RegGetValueW(HKEY_LOCAL_MACHINE, registryKey().c_str(), L"FirstRun", RRF_RT_REG_DWORD,
+                     nullptr, &value, &size) != ERROR_SUCCESS)
+        return std::nullopt;
+    return value;
+}
+
 std::vector<std::wstring> GameFolder::moduleRecord() const {
-    return readLines(programFolder_ + L"\\module.log");
+    return recordLines(programFolder_ + L"\\module.log");
 }
 
 std::vector<std::wstring> GameFolder::configRecord() const {
-    return readLines(programFolder_ + L"\\config.log");
+    return recordLines(programFolder_ + L"\\config.log");
 }
 
 std::vector<std::wstring> GameFolder::rendererRecord() const {
-    return readLines(programFolder_ + L"\\renderer.log");
+    return recordLines(programFolder_ + L"\\renderer.log");
 }
 
 std::wstring currentTestName() {

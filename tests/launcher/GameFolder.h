@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ public:
     std::wstring programFolder() const { return programFolder_; }
     std::wstring dataFolder() const { return dataFolder_; }
     std::wstring gameExe() const { return programFolder_ + L"\\Game.exe"; }
+    std::wstring configExe() const { return programFolder_ + L"\\config.exe"; }
     std::wstring company() const { return L"E2E Company"; }
     std::wstring product() const { return product_; }
     std::wstring title() const { return L"E2E Title " + product_; }
@@ -27,6 +29,8 @@ public:
     // data\<file> with `text` (UTF-8).
     void writeData(const wchar_t* file, const std::string& text) const;
     void removeData(const wchar_t* file) const;
+    // The exact bytes of data\<file>; nothing when there is no such file.
+    std::optional<std::string> readData(const wchar_t* file) const;
     // Further "key=value" lines for the test game module (see TestGameModule.c).
     void configureModule(const std::string& lines) const;
     // GameModule.dll becomes a copy of `library` from the test programs' folder, or garbage
@@ -43,12 +47,17 @@ public:
     std::wstring addTestProgram(const wchar_t* program) const;
     // Puts the stand-in settings utility in as config.exe, set up with "key=value" `lines`.
     void addStandInConfig(const std::string& lines) const;
+    // Puts the real settings utility in, config.exe, with the test renderer library as
+    // RendererD3D.dll, set up with "key=value" `rendererLines`.
+    void addConfigUtility(const std::string& rendererLines) const;
 
     // The game's folder in the common application data folder.
     std::wstring sharedDataFolder() const;
 
     void setFirstRun(DWORD value) const;
     void removeRegistryKey() const;
+    // "FirstRun" of the game's key; nothing when the key or a REG_DWORD value is missing.
+    std::optional<DWORD> firstRun() const;
 
     // What the test game module, the stand-in utility and the test renderer library recorded,
     // line by line.
@@ -69,6 +78,12 @@ private:
 
 // The running test's suite and name, fit to name its game folder.
 std::wstring currentTestName();
+
+// The exact bytes of a file; nothing when there is no such file.
+std::optional<std::string> readFileBytes(const std::wstring& path);
+
+// The lines of a record file written by a test double (UTF-8, one event a line).
+std::vector<std::wstring> recordLines(const std::wstring& path);
 
 // The lines of `record` that start with one of `prefixes`, in order.
 std::vector<std::wstring> linesStartingWith(const std::vector<std::wstring>& record,

@@ -17,15 +17,6 @@
 #include "foundation/Utf8.h"
 #include "launcher/DocumentLoading.h"
 
-// Found by the assertions through the type's own namespace.
-bool operator==(const SeenMessageBox& a, const SeenMessageBox& b) {
-    return a.caption == b.caption && a.text == b.text;
-}
-
-void PrintTo(const SeenMessageBox& box, std::ostream* out) {
-    *out << "[" << toUtf8(box.caption) << "] " << toUtf8(box.text);
-}
-
 namespace {
 
 const std::vector<std::wstring> kReleases = {L"release", L"unload"};

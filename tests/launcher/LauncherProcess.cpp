@@ -1,116 +1,122 @@
 #include "LauncherProcess.h"
 
-#include <set>
-#include <vector>
-
 #include <gtest/gtest.h>
+#include <tlhelp32.h>
+
+#include "DesktopWindows.h"
+#include "foundation/Paths.h"
 
 namespace {
 
 const DWORD kPollMs = 50;
 const DWORD kTimeLimitMs = 60000;
 
-struct WindowSearch {
-    DWORD processId;
-    const wchar_t* className;
-    std::vector<HWND> found;
-};
-
-BOOL CALLBACK collectWindow(HWND window, LPARAM parameter) {
-    auto* search = reinterpret_cast<WindowSearch*>(parameter);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    wchar_t className[64] = {};
-    GetClassNameW(window, className, 64);
-    if (owner == search->processId && IsWindowVisible(window) &&
-        wcscmp(className, search->className) == 0)
-        search->found.push_back(window);
-    return TRUE;
+PROCESS_INFORMATION startProcess(const std::wstring& program, const std::wstring& arguments) {
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process = {};
+    std::wstring commandLine = L"\"" + program + L"\"";
+    if (!arguments.empty())
+        commandLine += L" " + arguments;
+    const std::wstring folder = getParentFolder(program);
+    if (!CreateProcessW(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
+                        folder.c_str(), &startup, &process)) {
+        ADD_FAILURE() << "the program did not start, error " << GetLastError();
+        return {};
+    }
+    CloseHandle(process.hThread);
+    return process;
 }
 
-std::vector<HWND> topLevelWindows(DWORD processId, const wchar_t* className) {
-    WindowSearch search = {processId, className, {}};
-    EnumWindows(collectWindow, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-std::wstring windowText(HWND window) {
-    wchar_t text[1024] = {};
-    DWORD_PTR length = 0;
-    SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text),
-                        SMTO_ABORTIFHUNG, 2000, &length);
-    return text;
-}
-
-// The box's message: the text of its static control that has one (the icon's has none).
-BOOL CALLBACK findMessageText(HWND child, LPARAM parameter) {
-    wchar_t className[64] = {};
-    GetClassNameW(child, className, 64);
-    if (_wcsicmp(className, L"Static") != 0)
-        return TRUE;
-    std::wstring text = windowText(child);
-    if (text.empty())
-        return TRUE;
-    *reinterpret_cast<std::wstring*>(parameter) = text;
-    return FALSE;
+// The id of a running process that `parentId` started from `program`, or 0.
+DWORD childProcessId(DWORD parentId, const wchar_t* program) {
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE)
+        return 0;
+    PROCESSENTRY32W entry = {};
+    entry.dwSize = sizeof(entry);
+    DWORD found = 0;
+    for (BOOL more = Process32FirstW(snapshot, &entry); more && found == 0;
+         more = Process32NextW(snapshot, &entry)) {
+        if (entry.th32ParentProcessID == parentId && _wcsicmp(entry.szExeFile, program) == 0)
+            found = entry.th32ProcessID;
+    }
+    CloseHandle(snapshot);
+    return found;
 }
 
 }  // namespace
 
-LauncherProcess::LauncherProcess(const std::wstring& program) {
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof(startup);
-    std::wstring commandLine = L"\"" + program + L"\"";
-    if (!CreateProcessW(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                        nullptr, &startup, &process_))
-        ADD_FAILURE() << "Game.exe did not start, error " << GetLastError();
-    else
-        CloseHandle(process_.hThread);
-}
+LauncherProcess::LauncherProcess(const std::wstring& program, const std::wstring& arguments)
+    : LauncherProcess(startProcess(program, arguments)) {}
+
+LauncherProcess::LauncherProcess(const PROCESS_INFORMATION& process)
+    : process_(process.hProcess), processId_(process.dwProcessId), boxes_(process.dwProcessId) {}
 
 LauncherProcess::~LauncherProcess() {
-    if (process_.hProcess == nullptr)
+    if (process_ == nullptr)
         return;
     if (running()) {
-        TerminateProcess(process_.hProcess, 1);
-        WaitForSingleObject(process_.hProcess, 5000);
+        TerminateProcess(process_, 1);
+        WaitForSingleObject(process_, 5000);
     }
-    CloseHandle(process_.hProcess);
+    CloseHandle(process_);
 }
 
 std::vector<SeenMessageBox> LauncherProcess::finish() {
     std::vector<SeenMessageBox> seen;
-    std::set<HWND> answered;
     for (DWORD waited = 0; running(); waited += kPollMs) {
         if (waited >= kTimeLimitMs) {
-            ADD_FAILURE() << "Game.exe did not end in time";
+            ADD_FAILURE() << "the program did not end in time";
             break;
         }
-        for (HWND box : topLevelWindows(process_.dwProcessId, L"#32770")) {
-            if (!answered.insert(box).second)
-                continue;
-            SeenMessageBox message;
-            message.caption = windowText(box);
-            EnumChildWindows(box, findMessageText, reinterpret_cast<LPARAM>(&message.text));
-            seen.push_back(message);
-            PostMessageW(box, WM_COMMAND, IDOK, 0);
-        }
-        WaitForSingleObject(process_.hProcess, kPollMs);
+        for (const SeenMessageBox& box : boxes_.answerNew())
+            seen.push_back(box);
+        WaitForSingleObject(process_, kPollMs);
     }
     return seen;
 }
 
+SeenMessageBox LauncherProcess::nextMessageBox() {
+    for (DWORD waited = 0; running() && waited < kTimeLimitMs; waited += kPollMs) {
+        const std::vector<SeenMessageBox> seen = boxes_.answerNew();
+        if (!seen.empty()) {
+            EXPECT_EQ(seen.size(), 1u) << "several message boxes at once";
+            return seen.front();
+        }
+        WaitForSingleObject(process_, kPollMs);
+    }
+    ADD_FAILURE() << "no message box came";
+    return {};
+}
+
+std::unique_ptr<LauncherProcess> LauncherProcess::waitForChild(const wchar_t* program) const {
+    for (DWORD waited = 0; waited < kTimeLimitMs; waited += kPollMs) {
+        const DWORD childId = childProcessId(processId_, program);
+        PROCESS_INFORMATION child = {};
+        child.dwProcessId = childId;
+        if (childId != 0)
+            child.hProcess = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION | PROCESS_TERMINATE,
+                                         FALSE, childId);
+        if (child.hProcess != nullptr)
+            return std::unique_ptr<LauncherProcess>(new LauncherProcess(child));
+        Sleep(kPollMs);
+    }
+    ADD_FAILURE() << "no child process came";
+    return nullptr;
+}
+
 int LauncherProcess::exitCode() const {
     DWORD code = STILL_ACTIVE;
-    GetExitCodeProcess(process_.hProcess, &code);
+    GetExitCodeProcess(process_, &code);
     return static_cast<int>(code);
 }
 
 bool LauncherProcess::running() const {
-    return process_.hProcess != nullptr && WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT;
+    return process_ != nullptr && WaitForSingleObject(process_, 0) == WAIT_TIMEOUT;
 }
 
 void LauncherProcess::closeGameWindow() const {
-    for (HWND window : topLevelWindows(process_.dwProcessId, L"GameWindowClass576"))
+    for (HWND window : topLevelWindows(processId_, L"GameWindowClass576"))
         PostMessageW(window, WM_CLOSE, 0, 0);
 }

@@ -1,20 +1,18 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <windows.h>
 
-// A message box as a user sees it: its caption and its text.
-struct SeenMessageBox {
-    std::wstring caption;
-    std::wstring text;
-};
+#include "MessageBoxes.h"
 
-// Game.exe started as a user starts it, watched and answered through the window system.
+// A program of the game (Game.exe, config.exe) started as a user starts it, from its own
+// folder, watched and answered through the window system.
 class LauncherProcess {
 public:
-    explicit LauncherProcess(const std::wstring& program);
+    explicit LauncherProcess(const std::wstring& program, const std::wstring& arguments = L"");
     ~LauncherProcess();  // ends the process if a test left it running
     LauncherProcess(const LauncherProcess&) = delete;
     LauncherProcess& operator=(const LauncherProcess&) = delete;
@@ -22,12 +20,23 @@ public:
     // Lets the process run to its end, pressing OK on every message box it shows; returns the
     // boxes in the order they appeared. Fails the test when the process does not end in time.
     std::vector<SeenMessageBox> finish();
+    // Waits for the next message box, presses OK on it and returns it. Fails the test (and
+    // returns an empty box) when the process ends or shows none in time.
+    SeenMessageBox nextMessageBox();
+    // Waits for a process that this one started from `program` (a file name); null, and the
+    // test failed, when none came in time.
+    std::unique_ptr<LauncherProcess> waitForChild(const wchar_t* program) const;
     // The process exit code, read as the signed value the program returned.
     int exitCode() const;
     bool running() const;
+    DWORD id() const { return processId_; }
     // Closes the process's game window as its close box does.
     void closeGameWindow() const;
 
 private:
-    PROCESS_INFORMATION process_ = {};
+    explicit LauncherProcess(const PROCESS_INFORMATION& process);
+
+    HANDLE process_ = nullptr;
+    DWORD processId_ = 0;
+    MessageBoxAnswerer boxes_;
 };

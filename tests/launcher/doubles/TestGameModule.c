@@ -49,6 +49,7 @@ typedef void* (SLOT_CALL* GetRootSlot)(void* self);
 typedef void (SLOT_CALL* GetNameSlot)(void* self, void* out);
 typedef int (SLOT_CALL* GetChildCountSlot)(void* self);
 typedef void* (SLOT_CALL* GetChildSlot)(void* self, int index);
+typedef const wchar_t* (SLOT_CALL* GetTextSlot)(void* self);
 typedef void (SLOT_CALL* AssignTextSlot)(void* self, const wchar_t* text);
 
 static void assignText(void* safeString, const wchar_t* text) {
@@ -98,6 +99,27 @@ static void childNames(void* node, wchar_t* names) {
         if (index > 0)
             wcsncat(names, L",", TEXT_CAPACITY - wcslen(names) - 1);
         wcsncat(names, name, TEXT_CAPACITY - wcslen(names) - 1);
+    }
+}
+
+/* name=text of the node's children that have a text, separated by commas: what the game gets
+   of the settings that the configuration documents pull in. */
+static void childTexts(void* node, wchar_t* texts) {
+    const int count = ((GetChildCountSlot)slotOf(node, 5))(node);
+    int index;
+    texts[0] = L'\0';
+    for (index = 0; index < count; ++index) {
+        void* child = ((GetChildSlot)slotOf(node, 6))(node, index);
+        const wchar_t* text = ((GetTextSlot)slotOf(child, 30))(child);
+        wchar_t name[TEXT_CAPACITY];
+        if (text == NULL || text[0] == L'\0')
+            continue;
+        nodeName(child, name);
+        if (texts[0] != L'\0')
+            wcsncat(texts, L",", TEXT_CAPACITY - wcslen(texts) - 1);
+        wcsncat(texts, name, TEXT_CAPACITY - wcslen(texts) - 1);
+        wcsncat(texts, L"=", TEXT_CAPACITY - wcslen(texts) - 1);
+        wcsncat(texts, text, TEXT_CAPACITY - wcslen(texts) - 1);
     }
 }
 
@@ -280,6 +302,8 @@ static void* SLOT_CALL factoryCreateGameModule(void* self, void* config, const w
            exeFolder, reserved, fullScreen ? 1 : 0, rootName,
            info != NULL && *(void***)info == infoTable ? 1 : 0);
     record(L"config children=%ls", children);
+    childTexts(root, children);
+    record(L"config texts=%ls", children);
     record(L"window style=%08lx exStyle=%08lx visible=%d title=%ls",
            (unsigned long)GetWindowLongW(window, GWL_STYLE),
            (unsigned long)GetWindowLongW(window, GWL_EXSTYLE), IsWindowVisible(window) ? 1 : 0,

@@ -1,0 +1,37 @@
+#include "UtilityTest.h"
+
+const char* const kFittingProfiles =
+    "<Profiles>"
+    "<Card><Vendor>1002</Vendor><Model>6CD</Model></Card>"
+    "<Card><Vendor>4318</Vendor><Model>06CD</Model>"
+    "<Resolution><Width>1024</Width><Height>768</Height></Resolution><VSync/><HDR>1</HDR>"
+    "<Antialiasing>1</Antialiasing><TextureQuality>0</TextureQuality>"
+    "<LightmapQuality>0</LightmapQuality><Anisotropy>8</Anisotropy></Card>"
+    "</Profiles>";
+
+const char* const kForeignProfiles =
+    "<Profiles><Card><Vendor>1002</Vendor><Model>6CD</Model><VSync/></Card></Profiles>";
+
+VideoPageView fittingProfileView() {
+    return {L"1024x768", 75, true, 2, L"2X", L"8X", 1, 2};
+}
+
+ConfigGameFolder& UtilityTest::prepare(const std::string& rendererLines) {
+    return folder.emplace(currentTestName(), rendererLines);
+}
+
+LauncherProcess& UtilityTest::start(const std::wstring& arguments) {
+    if (!folder)
+        prepare();
+    return process.emplace(folder->configExe(), arguments);
+}
+
+SettingsSheet& UtilityTest::open(const std::wstring& arguments) {
+    start(arguments);
+    return sheet.emplace(SettingsSheet::waitFor(*process));
+}
+
+void UtilityTest::confirm() {
+    sheet->pressOk();
+    EXPECT_TRUE(process->finish().empty());
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ConfigGameFolder.h"
+#include "LauncherProcess.h"
+#include "SettingsSheet.h"
+#include "UtilityPages.h"
+
+// "profiles.xml" with one profile for the test renderer's adapter (vendor 4318, device
+// 0x6CD): 1024x768, VSync, full HDR, 2X, high textures and lights, 8X filtering.
+extern const char* const kFittingProfiles;
+// What the video page shows after those settings were chosen, with the refresh rates 60 and 75.
+VideoPageView fittingProfileView();
+// "profiles.xml" whose only profile is for another adapter.
+extern const char* const kForeignProfiles;
+
+// The base of the settings utility's end-to-end tests: a fresh game folder for each test and
+// config.exe started in it as a player starts it.
+class UtilityTest : public ::testing::Test {
+protected:
+    // Lays out the game folder; the test renderer library is set up with `rendererLines`.
+    ConfigGameFolder& prepare(const std::string& rendererLines = "");
+    // Starts config.exe with `arguments`; open() also waits for the settings sheet.
+    LauncherProcess& start(const std::wstring& arguments = L"");
+    SettingsSheet& open(const std::wstring& arguments = L"");
+    DialogControls page() const { return sheet->page(); }
+    // Presses OK and lets the utility end; fails the test on any message box.
+    void confirm();
+
+    std::optional<ConfigGameFolder> folder;
+    std::optional<LauncherProcess> process;
+    std::optional<SettingsSheet> sheet;
+};
