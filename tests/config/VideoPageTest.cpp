@@ -267,7 +267,7 @@ TEST_F(VideoPage, AutomaticSettingsWithoutAFittingProfileSayAfterwards) {
     open();
     MessageBoxWatch watch;
     click(videoPage(), IDC_AUTODETECT);
-    EXPECT_EQ(watch.shown, (std::vector<ShownMessageBox>{
+    EXPECT_EQ(watch.shown, (std::vector<SeenMessageBox>{
                                {L"config", L"Failed to choose the optimal settings preset for your "
                                            L"video card. Minimum settings were selected."}}));
     EXPECT_EQ(selection(IDC_HDR), 1);
@@ -277,7 +277,7 @@ TEST_F(VideoPage, NoVideoModeSaysSoAndQuits) {
     model.fake.sizes = {{640, 480}, {1024, 576}};
     MessageBoxWatch watch;
     open();
-    EXPECT_EQ(watch.shown, (std::vector<ShownMessageBox>{
+    EXPECT_EQ(watch.shown, (std::vector<SeenMessageBox>{
                                {L"config", L"Vaše grafická karta nepodporuje žádný z požadovaných videorežimů."}}));
     MSG quit;
     EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));

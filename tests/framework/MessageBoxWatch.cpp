@@ -1,10 +1,7 @@
 #include "MessageBoxWatch.h"
 
-#include <ostream>
-
 #include <commctrl.h>
 
-#include "foundation/Utf8.h"
 #include "framework/Wnd.h"
 
 namespace {
@@ -29,14 +26,6 @@ std::wstring messageOf(HWND box) {
 }
 
 }  // namespace
-
-bool operator==(const ShownMessageBox& a, const ShownMessageBox& b) {
-    return a.caption == b.caption && a.text == b.text;
-}
-
-void PrintTo(const ShownMessageBox& box, std::ostream* out) {
-    *out << "{\"" << toUtf8(box.caption) << "\", \"" << toUtf8(box.text) << "\"}";
-}
 
 MessageBoxWatch::MessageBoxWatch()
     : hook_(SetWindowsHookExW(WH_CBT, onWindowEvent, nullptr, GetCurrentThreadId())) {

@@ -5,13 +5,8 @@
 
 #include <windows.h>
 
-// A message box as a user sees it: its caption and its text.
-struct ShownMessageBox {
-    std::wstring caption;
-    std::wstring text;
-};
-bool operator==(const ShownMessageBox& a, const ShownMessageBox& b);
-void PrintTo(const ShownMessageBox& box, std::ostream* out);
+#include "MessageBoxes.h"
+
 
 // While it lives, every message box that this thread shows is recorded and answered with OK as
 // soon as it is shown, so that code under test that asks the user goes on. Dialogs of the
@@ -23,7 +18,7 @@ public:
     MessageBoxWatch(const MessageBoxWatch&) = delete;
     MessageBoxWatch& operator=(const MessageBoxWatch&) = delete;
 
-    std::vector<ShownMessageBox> shown;
+    std::vector<SeenMessageBox> shown;
 
 private:
     static LRESULT CALLBACK onWindowEvent(int code, WPARAM wParam, LPARAM lParam);

@@ -36,7 +36,7 @@ TEST(WinApp, CaptionsMessageBoxesWithItsName) {
     MessageBoxWatch watch;
     EXPECT_EQ(AfxMessageBox(IDS_TEST_MESSAGE, MB_ICONWARNING), IDOK);
     EXPECT_EQ(AfxMessageBox(L"text", MB_OK), IDOK);
-    EXPECT_EQ(watch.shown, (std::vector<ShownMessageBox>{
+    EXPECT_EQ(watch.shown, (std::vector<SeenMessageBox>{
                                {L"Zkouška", L"Zpráva ze seznamu řetězců"}, {L"Zkouška", L"text"}}));
 }
 
