@@ -52,7 +52,7 @@ TEST_F(FirstStartEndToEnd, OkSavesTheChosenSettingsAndTheGameRunsWithThem) {
     EXPECT_EQ(linesStartingWith(record, {L"run"}).size(), 1u);
 }
 
-TEST_F(FirstStartEndToEnd, CancelEndsTheGameAndTheFirstStartEndToEndIsStillToCome) {
+TEST_F(FirstStartEndToEnd, CancelEndsTheGameAndTheFirstStartIsStillToCome) {
     ASSERT_NO_FATAL_FAILURE(startGame());
     sheet->pressCancel();
     EXPECT_TRUE(utility->finish().empty());
