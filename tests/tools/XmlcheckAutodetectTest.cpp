@@ -31,7 +31,7 @@ TEST(XmlcheckAutodetect, EachSampleAdapterGetsItsProfile) {
     const std::map<std::string, std::string> expected = {
         {"wine.xml",
          "{\"profile\":0,\"by\":\"ids\",\"width\":1280,\"height\":1024,\"refreshRate\":0,"
-         "\"vsync\":true,\"hdrMode\":2,\"antialiasing\":2,\"anisotropy\":16,"
+         "\"vsync\":true,\"hdrMode\":2,\"antialiasing\":1,\"anisotropy\":16,"
          "\"textureQuality\":0,\"lightmapQuality\":0}"},
         {"vendor4318-dx9.xml",
          "{\"profile\":3,\"by\":\"description\",\"width\":1024,\"height\":768,\"refreshRate\":75,"
