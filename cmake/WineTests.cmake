@@ -6,6 +6,12 @@ include(GoogleTest)
 if(WIN32)
   set(WINE_PREFIX ${CMAKE_BINARY_DIR}/wine/prefix)
   set(WINE_HOME ${CMAKE_BINARY_DIR}/wine/home)
+  # The loader of the build's width: the 32-bit one runs i686 programs in a 64-bit prefix.
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    set(WINE_LOADER /usr/lib/wine/wine)
+  else()
+    set(WINE_LOADER /usr/lib/wine/wine64)
+  endif()
   configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.in ${CMAKE_BINARY_DIR}/wine-run @ONLY
                  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                                   WORLD_READ WORLD_EXECUTE)

@@ -1,4 +1,4 @@
-# x86-64 Windows build: the one that runs here under Wine.
+# x86-64 Windows build, run under Wine's 64-bit loader.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR AMD64)
 set(MINGW_TRIPLET x86_64-w64-mingw32)

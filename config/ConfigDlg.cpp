@@ -4,8 +4,9 @@
 
 CConfigDlg::CConfigDlg(SettingsModel* model)
     : CPropertySheet(IDS_SHEET_CAPTION), model(model) {
+    // No help at all: neither the Help button nor the "?" Windows puts in a sheet's caption.
     m_psh.dwFlags &= ~PSH_HASHELP;
-    m_psh.dwFlags |= PSH_NOAPPLYNOW;
+    m_psh.dwFlags |= PSH_NOAPPLYNOW | PSH_NOCONTEXTHELP;
     AddPage(&videoPage);
     AddPage(&audioPage);
 }

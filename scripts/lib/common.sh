@@ -6,10 +6,11 @@ REPO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 BUILD_ROOT="${GAME_BUILD_ROOT:-$REPO_ROOT/build}"
 
 # libgl1-mesa-dri: Direct3D 9 under Wine draws through Mesa's software OpenGL.
+# wine32:i386: the 32-bit loader that runs the i686 build (in a 64-bit prefix).
 PACKAGES=(
   cmake ninja-build
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
-  wine64 fonts-wine xvfb x11-utils imagemagick libgl1-mesa-dri
+  wine64 wine32:i386 fonts-wine xvfb x11-utils imagemagick libgl1-mesa-dri
   libboost1.81-dev libutfcpp-dev googletest python3
   clang libclang-rt-14-dev libbenchmark-dev libpugixml-dev libtinyxml2-dev
 )
@@ -27,6 +28,14 @@ install_packages() {
   [ ${#missing[@]} -eq 0 ] && return 0
   log "installing ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
+  # Packages of another architecture (wine32:i386) need it known before the update.
+  local architecture
+  for package in "${missing[@]}"; do
+    [[ $package == *:* ]] || continue
+    architecture=${package##*:}
+    dpkg --print-foreign-architectures | grep -qx "$architecture" ||
+      dpkg --add-architecture "$architecture"
+  done
   apt-get update -qq
   apt-get install -y -qq "${missing[@]}" >/dev/null
 }
@@ -71,29 +80,53 @@ build_bench() {
   cmake --build "$BENCH_BUILD" --target xml_bench
 }
 
-# The private Wine session of the 64-bit build: its prefix, a persistent wineserver, and a
-# private X server when there is no display. stop_wine_session ends only what was started here.
-WINE_BUILD="$BUILD_ROOT/win64"
-WINE_RUN="$WINE_BUILD/wine-run"
+# Whether this machine starts 32-bit programs at all: Wine's 32-bit loader is a 32-bit Linux
+# program, and some kernels and virtual machines run no 32-bit code.
+can_run_32bit() {
+  /usr/lib/wine/wine --version >/dev/null 2>&1
+}
+
+# A private X server for the whole script when there is no display; stop_display ends it.
 XVFB_PID=
+
+start_display() {
+  [ -n "${DISPLAY:-}" ] && return 0
+  local fifo display
+  fifo=$(mktemp -u)
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  XVFB_PID=$!
+  read -r display <"$fifo"
+  rm -f "$fifo"
+  export DISPLAY=":$display"
+  log "private X server on $DISPLAY"
+}
+
+stop_display() {
+  if [ -n "$XVFB_PID" ]; then
+    kill "$XVFB_PID" 2>/dev/null || true
+    XVFB_PID=
+    unset DISPLAY
+  fi
+}
+
+# The private Wine session of one Windows build, TARGET being win32 or win64: the build's
+# prefix and home, a persistent wineserver, and the display. Its generated wine-run starts the
+# build's programs with the loader of their width (WoW64 for win32: a 64-bit prefix either way).
+# stop_wine_session ends only what was started here.
+WINE_BUILD=
+WINE_RUN=
 WINESERVER_STARTED=
 
 start_wine_session() {
+  trap stop_sessions EXIT
+  WINE_BUILD="$BUILD_ROOT/$1"
+  WINE_RUN="$WINE_BUILD/wine-run"
   export WINEPREFIX="$WINE_BUILD/wine/prefix"
   mkdir -p "$WINE_BUILD/wine/home/Documents"
-  if [ -z "${DISPLAY:-}" ]; then
-    local fifo display
-    fifo=$(mktemp -u)
-    mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
-    XVFB_PID=$!
-    read -r display <"$fifo"
-    rm -f "$fifo"
-    export DISPLAY=":$display"
-    log "private X server on $DISPLAY"
-  fi
+  start_display
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    log "creating the Wine prefix (once)"
+    log "creating the Wine prefix of $1 (once)"
     "$WINE_RUN" wineboot -i >/dev/null 2>&1
     wineserver -w
   fi
@@ -107,7 +140,24 @@ start_wine_session() {
   # The first program of a session starts Wine's background processes, which inherit its
   # output: start them here, detached, so no test's output pipe is held open by them.
   "$WINE_RUN" cmd /c exit </dev/null >/dev/null 2>&1
-  trap stop_wine_session EXIT
+  switch_off_crash_debugger
+}
+
+# A crash that no handler takes starts the debugger named under AeDebug, which waits for a
+# person (under the 32-bit loader it never ends), and a 32-bit program reads the registry's
+# 32-bit view. The prefix names no debugger in either view and keeps Wine's crash dialog shut,
+# so a crashed program ends. Done once per prefix.
+switch_off_crash_debugger() {
+  local done_mark="$WINEPREFIX/.no-crash-debugger" view
+  [ -f "$done_mark" ] && return 0
+  # Wine's drive Z: is the Unix root.
+  local settings="$REPO_ROOT/scripts/lib/no-crash-debugger.reg"
+  settings="Z:${settings//\//\\}"
+  for view in 32 64; do
+    "$WINE_RUN" reg import "$settings" "/reg:$view" >/dev/null 2>&1 ||
+      { log "could not switch off the crash debugger in $WINEPREFIX"; return 1; }
+  done
+  touch "$done_mark"
 }
 
 stop_wine_session() {
@@ -115,8 +165,9 @@ stop_wine_session() {
     WINEPREFIX="$WINE_BUILD/wine/prefix" wineserver -k 2>/dev/null || true
     WINESERVER_STARTED=
   fi
-  if [ -n "$XVFB_PID" ]; then
-    kill "$XVFB_PID" 2>/dev/null || true
-    XVFB_PID=
-  fi
+}
+
+stop_sessions() {
+  stop_wine_session
+  stop_display
 }

@@ -1,5 +1,5 @@
-// config.exe as it ships: a program without console, with its manifest, version information
-// and icon.
+// config.exe as it ships: a program without console, with version information and icon (its
+// manifest is tested with Game.exe's, tests/launcher/ProgramManifestTest.cpp).
 
 #include <string>
 
@@ -33,13 +33,6 @@ protected:
 
 TEST_F(ConfigImage, IsAProgramWithoutConsole) {
     EXPECT_EQ(readPeImage(path_).subsystem, IMAGE_SUBSYSTEM_WINDOWS_GUI);
-}
-
-TEST_F(ConfigImage, ManifestAsksForCommonControls6PerMonitorDpiAndTheCallersRights) {
-    const std::string manifest = resourceBytes(RT_MANIFEST, MAKEINTRESOURCEW(1));
-    for (const char* part : {"name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"",
-                             ">PerMonitorV2, PerMonitor<", ">true/pm<", "level=\"asInvoker\""})
-        EXPECT_NE(manifest.find(part), std::string::npos) << part;
 }
 
 TEST_F(ConfigImage, HasVersionInformationAndItsIcon) {

@@ -46,6 +46,13 @@ TEST_F(SettingsSheet, HasItsCaptionTwoTabsAndOnlyOkAndCancel) {
     EXPECT_EQ(shownButtons, (std::vector<std::wstring>{L"OK", L"Cancel"}));
 }
 
+// Without PSH_NOCONTEXTHELP, Windows puts a "?" into the caption of every sheet.
+TEST_F(SettingsSheet, AsksForNoApplyNoHelpAndNoContextHelp) {
+    const CConfigDlg sheet(&model);
+    const DWORD chosen = PSH_HASHELP | PSH_NOAPPLYNOW | PSH_NOCONTEXTHELP;
+    EXPECT_EQ(sheet.m_psh.dwFlags & chosen, static_cast<DWORD>(PSH_NOAPPLYNOW | PSH_NOCONTEXTHELP));
+}
+
 TEST_F(SettingsSheet, SoundPageShowsTheModelsQuality) {
     for (bool high : {false, true}) {
         model.highSoundQuality = high;

@@ -16,6 +16,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The program folder of this build's width, as the game folder ships it.
+#if defined(_WIN64)
+const wchar_t kProgramFolder[] = L"\\bin\\win64";
+#else
+const wchar_t kProgramFolder[] = L"\\bin\\win32";
+#endif
+
 void writeFile(const std::wstring& path, const std::string& text) {
     std::ofstream file(fs::path(path), std::ios::binary | std::ios::trunc);
     file << text;
@@ -46,7 +53,7 @@ std::vector<std::wstring> recordLines(const std::wstring& path) {
 GameFolder::GameFolder(const std::wstring& name)
     : product_(name), testPrograms_(getModuleFolder()) {
     root_ = getFullPath(combinePath(testPrograms_, L"..\\e2e\\" + name));
-    programFolder_ = root_ + L"\\bin\\win64";
+    programFolder_ = root_ + kProgramFolder;
     dataFolder_ = root_ + L"\\data";
     fs::remove_all(fs::path(root_));
     fs::create_directories(fs::path(programFolder_));

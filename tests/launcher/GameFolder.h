@@ -6,11 +6,11 @@
 
 #include <windows.h>
 
-// A fresh game folder for one end-to-end test, laid out as it ships: <root>\bin\win64 holds
-// Game.exe and the test game module (as GameModule.dll), and on request the test renderer
-// library (as RendererD3D.dll) and further test programs; <root>\data the documents. Its
-// registry key (company "E2E Company", product = the folder's name) is marked as started
-// before, so the game runs unless a test says otherwise.
+// A fresh game folder for one end-to-end test, laid out as it ships: <root>\bin\win32 (or win64,
+// by the build's width) holds Game.exe and the test game module (as GameModule.dll), and on
+// request the test renderer library (as RendererD3D.dll) and further test programs; <root>\data
+// the documents. Its registry key (company "E2E Company", product = the folder's name) is marked
+// as started before, so the game runs unless a test says otherwise.
 class GameFolder {
 public:
     // `name` is made unique to the running test.

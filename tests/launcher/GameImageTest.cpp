@@ -68,11 +68,18 @@ INSTANTIATE_TEST_SUITE_P(GameImage, BuiltImages, ::testing::ValuesIn(kImages),
                              return std::string(info.param.name);
                          });
 
+// The Game.exe beside this test program, of this build's width.
+#if defined(_WIN64)
+const ImageCase& kThisBuildsGame = kImages[1];
+#else
+const ImageCase& kThisBuildsGame = kImages[0];
+#endif
+
 TEST(GameImage, ExportsResolveByTheirDecoratedNames) {
     HMODULE game = LoadLibraryExW((getModuleFolder() + L"\\Game.exe").c_str(), nullptr,
                                   DONT_RESOLVE_DLL_REFERENCES);
     ASSERT_NE(game, nullptr);
-    for (const std::string& name : kImages[1].exports)
+    for (const std::string& name : kThisBuildsGame.exports)
         EXPECT_NE(reinterpret_cast<void*>(GetProcAddress(game, name.c_str())), nullptr) << name;
     FreeLibrary(game);
 }
