@@ -23,6 +23,9 @@ namespace {
 const float kLowerFactor = 0.9f;
 const float kUpperFactor = 1.1f;
 
+// How many steps a description search may take: a few hundredths of a second.
+const std::size_t kMaxMatchSteps = 2000000;
+
 struct FoundProfile {
     const xml::CXmlNodeElement* element;
     std::size_t index;  // among the root's element children
@@ -83,19 +86,33 @@ std::wstring searchableDescription(renderer::IRendererDesc& adapter) {
     return wide;
 }
 
-// "Search", lower-cased and anchored at the end of the description; a pattern that does not
-// compile rules out only its own profile.
+// Whether the matcher's own step limit keeps a search within the budget. The matcher allows
+// itself about (pattern length)^2 x (text length) + (text length)^2 + 100000 steps before it
+// gives up (regex_error with error_complexity), which for a pattern of a few thousand
+// characters is a minute: patterns over the budget are not tried at all.
+bool withinStepBudget(std::size_t patternLength, std::size_t textLength) {
+    const double budget = static_cast<double>(kMaxMatchSteps);
+    const double pattern = static_cast<double>(patternLength);
+    const double text = static_cast<double>(textLength);
+    return pattern * pattern * text + text * text + 100000.0 <= budget;
+}
+
+// "Search", lower-cased and anchored at the end of the description. A pattern that does not
+// compile, or whose search would take too long, rules out only its own profile, as a pattern
+// that does not match does.
 bool matchesDescription(const xml::CXmlNodeElement& profile, const std::wstring& description) {
     const std::wstring* search = childText(profile, L"Search");
     if (search == nullptr || search->empty())
         return false;
-    boost::wregex pattern;
+    const std::wstring text = boost::algorithm::to_lower_copy(*search, std::locale()) + L"$";
+    if (!withinStepBudget(text.size(), description.size()))
+        return false;
     try {
-        pattern.assign(boost::algorithm::to_lower_copy(*search, std::locale()) + L"$");
+        const boost::wregex pattern(text);
+        return boost::regex_search(description, pattern);
     } catch (const boost::regex_error&) {
         return false;
     }
-    return boost::regex_search(description, pattern);
 }
 
 // The products and conversions are forced through memory: on x87 the compiler would otherwise
