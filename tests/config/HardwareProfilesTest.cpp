@@ -5,7 +5,7 @@
 #include <string>
 
 #include "config/AdapterFile.h"
-#include "config/HardwareProfiles.h"
+#include "config/ProfilesFile.h"
 #include "../xml/ScratchFiles.h"
 
 namespace {
