@@ -106,8 +106,12 @@ void CVideoPage::refreshControls() {
     showAnisotropy(anisotropyPosition);
 
     // Values out of range show as the highest quality.
-    textureQualityList.SetCurSel(model.textureQuality > 1 ? 1 : 1 - static_cast<int>(model.textureQuality));
-    lightQualityList.SetCurSel(model.lightmapQuality > 2 ? 2 : 2 - static_cast<int>(model.lightmapQuality));
+    textureQualityList.SetCurSel(model.textureQuality > 1
+                                     ? 1
+                                     : 1 - static_cast<int>(model.textureQuality));
+    lightQualityList.SetCurSel(model.lightmapQuality > 2
+                                   ? 2
+                                   : 2 - static_cast<int>(model.lightmapQuality));
 
     fillRefreshRateList();
     updateAntialiasingRange();

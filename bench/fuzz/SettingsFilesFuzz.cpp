@@ -73,7 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!reread.root)
         __builtin_trap();
     const Settings again = read(*reread.root, sound);
-    if (!(again.renderer == settings.renderer) || again.highSoundQuality != settings.highSoundQuality)
+    if (!(again.renderer == settings.renderer) ||
+        again.highSoundQuality != settings.highSoundQuality)
         __builtin_trap();
     // The same settings saved again change nothing. (What was read back need not save to the
     // same bytes: a text that a dropped comment split in two is saved as two texts and read back
