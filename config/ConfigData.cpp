@@ -6,14 +6,13 @@
 
 #include "config/FolderChain.h"
 #include "config/GameModuleNames.h"
-#include "config/HardwareProfiles.h"
-#include "config/IRendererFactory.h"
-#include "config/OutsideLibrary.h"
+#include "config/ProfilesFile.h"
+#include "config/RendererDescAdapter.h"
 #include "config/SettingsElements.h"
+#include "config/SettingsFiles.h"
 #include "foundation/Paths.h"
 #include "foundation/ShellFolders.h"
 #include "xml/FileToMemory.h"
-#include "xml/TypedValues.h"
 
 namespace {
 
@@ -70,65 +69,6 @@ std::unique_ptr<xml::CXmlDocument> newSettingsDocument(const wchar_t* rootName) 
     return document;
 }
 
-void readUInt(const xml::CXmlNodeElement& root, const wchar_t* name, DWORD& field) {
-    if (const auto value = childUInt(root, name))
-        field = *value;
-}
-
-void readRendererSettings(const xml::CXmlNodeElement& root, RendererSettings& settings) {
-    const auto width = childUInt(root, L"Width");
-    const auto height = childUInt(root, L"Height");
-    if (width && height) {
-        settings.width = *width;
-        settings.height = *height;
-    }
-    settings.vsync = root.firstElement(L"VSync") != nullptr;
-    if (const xml::CXmlNodeElement* hdr = root.firstElement(L"HDR")) {
-        const std::wstring* simple = hdr->attributeValue(L"simple");
-        bool isSimple = false;
-        settings.hdrMode =
-            simple != nullptr && xml::parseBool(simple->c_str(), &isSimple) && isSimple ? 1 : 2;
-    } else {
-        settings.hdrMode = 0;
-    }
-    readUInt(root, L"RefreshRate", settings.refreshRate);
-    readUInt(root, L"Antialiasing", settings.antialiasing);
-    readUInt(root, L"Anisotropy", settings.anisotropy);
-    readUInt(root, L"TextureQuality", settings.textureQuality);
-    readUInt(root, L"LightmapQuality", settings.lightmapQuality);
-}
-
-void readSoundSettings(const xml::CXmlNodeElement& root, bool& highSoundQuality) {
-    const xml::CXmlNodeElement* quality = root.firstElement(L"Quality");
-    const std::wstring* rate = quality ? quality->attributeValue(L"rate") : nullptr;
-    unsigned int value = 0;
-    if (rate != nullptr && xml::parseUInt(rate->c_str(), &value))
-        highSoundQuality = value == 44;
-}
-
-void writeRendererSettings(const RendererSettings& settings, xml::CXmlNodeElement& root) {
-    setChildText(root, L"Width", std::to_wstring(settings.width));
-    setChildText(root, L"Height", std::to_wstring(settings.height));
-    if (settings.vsync)
-        findOrAddChild(root, L"VSync");
-    else
-        removeChildren(root, L"VSync");
-    if (settings.hdrMode == 0) {
-        removeChildren(root, L"HDR");
-    } else {
-        xml::CXmlNodeElement& hdr = findOrAddChild(root, L"HDR");
-        if (settings.hdrMode == 1)
-            hdr.setAttribute(L"simple", L"1");
-        else if (settings.hdrMode == 2)
-            hdr.clearAttributes();
-    }
-    setChildText(root, L"RefreshRate", std::to_wstring(settings.refreshRate));
-    setChildText(root, L"Antialiasing", std::to_wstring(settings.antialiasing));
-    setChildText(root, L"Anisotropy", std::to_wstring(settings.anisotropy));
-    setChildText(root, L"LightmapQuality", std::to_wstring(settings.lightmapQuality));
-    setChildText(root, L"TextureQuality", std::to_wstring(settings.textureQuality));
-}
-
 // Each file on its own: a folder or file that cannot be written leaves the old file whole and
 // keeps the other file's save from being skipped.
 void saveSettingsFile(const xml::CXmlDocument& document, const std::wstring& path) {
@@ -146,18 +86,7 @@ CConfigData::CConfigData() {
         const std::wstring exeFolder = getModuleFolder();
         const std::wstring sharedDataFolder = findSharedDataFolder(exeFolder);
 
-        rendererLibrary = loadProgramLibrary(exeFolder, L"RendererD3D.dll");
-        if (rendererLibrary == nullptr)
-            throw InitError("Can't load renderer library");
-        const auto createFactory = factoryEntry<CreateRendererFactory>(rendererLibrary);
-        if (createFactory == nullptr)
-            throw InitError("Factory function not found in renderer library");
-        const Borrowed<IRendererFactory> factory(createFactory());
-        if (!factory)
-            throw InitError("Can't create renderer factory");
-        rendererDesc = factory->createRendererDesc();
-        if (rendererDesc == nullptr)
-            throw InitError("Error creating renderer descriptor");
+        renderer_ = std::make_unique<CRendererLibrary>(exeFolder);
 
         rendererConfigPath = settingsFilePath(exeFolder, sharedDataFolder, L"rcfg.xml");
         soundConfigPath = settingsFilePath(exeFolder, sharedDataFolder, L"scfg.xml");
@@ -176,34 +105,22 @@ CConfigData::CConfigData() {
             readSoundSettings(*soundDocument->root, highSoundQuality);
         else
             soundDocument = newSettingsDocument(L"Sound");
-        // The factory goes back here; the description and the library stay for the pages.
+        renderer_->releaseFactory();
     } catch (const InitError&) {
-        releaseRenderer();
         throw;
     } catch (const std::exception& e) {
-        // A folder without a full path that fits ("path is too long"), or no memory: shown
-        // with its own text like every other start-up failure.
-        releaseRenderer();
+        // The renderer library's steps, a folder without a full path that fits ("path is too
+        // long"), or no memory: shown with its own text like every other start-up failure.
         throw InitError(e.what());
     }
 }
 
-CConfigData::~CConfigData() { releaseRenderer(); }
-
-void CConfigData::releaseRenderer() {
-    if (rendererDesc != nullptr)
-        rendererDesc->release();
-    rendererDesc = nullptr;
-    if (rendererLibrary != nullptr)
-        FreeLibrary(rendererLibrary);
-    rendererLibrary = nullptr;
-}
+CConfigData::~CConfigData() = default;
 
 void CConfigData::save() {
     try {
         writeRendererSettings(*this, *rendererDocument->root);
-        xml::CXmlNodeElement& quality = findOrAddChild(*soundDocument->root, L"Quality");
-        quality.setAttribute(L"rate", highSoundQuality ? L"44" : L"22");
+        writeSoundSettings(highSoundQuality, *soundDocument->root);
         saveSettingsFile(*rendererDocument, rendererConfigPath);
         saveSettingsFile(*soundDocument, soundConfigPath);
     } catch (const std::exception&) {
@@ -216,17 +133,18 @@ void CConfigData::setDefaults() {
 }
 
 bool CConfigData::autoDetect() {
-    return detectSettings(profilesPath, *rendererDesc, *this).has_value();
+    return detectSettings(profilesPath, adapter(), *this).has_value();
 }
 
 void CConfigData::fillResolutions(Resolutions& out) {
-    ::fillResolutions(*rendererDesc, out);
+    ::fillResolutions(adapter(), out);
 }
 
-void CConfigData::fillRefreshRates(DWORD width, DWORD height, std::vector<DWORD>& out) {
-    ::fillRefreshRates(*rendererDesc, width, height, out);
+void CConfigData::fillRefreshRates(DWORD width, DWORD height, std::vector<std::uint32_t>& out) {
+    ::fillRefreshRates(adapter(), width, height, out);
 }
 
 void CConfigData::pickHighestRefreshRate() {
-    ::pickHighestRefreshRate(*rendererDesc, *this);
+    CRendererDescAdapter asked(adapter());
+    ::pickHighestRefreshRate(asked, *this);
 }

@@ -9,12 +9,13 @@
 
 #include "config/DisplayModes.h"
 #include "config/IRendererDesc.h"
+#include "config/RendererLibrary.h"
 #include "config/SettingsModel.h"
 #include "xml/XmlDocument.h"
 
 // The settings utility's model: the renderer settings of "rcfg.xml" and the sound setting of
 // "scfg.xml", the documents they came from (saving keeps whatever else the files hold), and
-// the renderer library's description of the video adapter, kept for the whole run.
+// the renderer library with its description of the video adapter, kept for the whole run.
 class CConfigData final : public SettingsModel {
 public:
     // A start-up failure; the text is shown to the user.
@@ -39,20 +40,18 @@ public:
     bool autoDetect() override;
 
     void fillResolutions(Resolutions& out) override;
-    void fillRefreshRates(DWORD width, DWORD height, std::vector<DWORD>& out) override;
+    void fillRefreshRates(DWORD width, DWORD height, std::vector<std::uint32_t>& out) override;
     void pickHighestRefreshRate();
 
-    renderer::IRendererDesc& adapter() override { return *rendererDesc; }
+    renderer::IRendererDesc& adapter() override { return renderer_->adapter(); }
 
     std::wstring rendererConfigPath;
     std::wstring soundConfigPath;
     std::wstring profilesPath;
     std::unique_ptr<xml::CXmlDocument> rendererDocument;
     std::unique_ptr<xml::CXmlDocument> soundDocument;
-    HMODULE rendererLibrary = nullptr;
-    renderer::IRendererDesc* rendererDesc = nullptr;
 
 private:
-    // The description back to the library, then the library freed; both may be absent.
-    void releaseRenderer();
+    // Always there once constructed; goes first when the model ends.
+    std::unique_ptr<CRendererLibrary> renderer_;
 };

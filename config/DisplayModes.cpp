@@ -1,6 +1,6 @@
 #include "config/DisplayModes.h"
 
-#include <algorithm>
+#include "config/VideoAdapter.h"
 
 void* CResolutionsEnum::cast(unsigned int typeId) {
     return typeId == renderer::TYPEID_IResolutionEnum ? static_cast<IResolutionEnum*>(this)
@@ -19,8 +19,7 @@ void* CRatesEnum::cast(unsigned int typeId) {
 }
 
 bool CRatesEnum::onRefreshRate(DWORD rate) {
-    if (rate != 0 && std::find(out_->begin(), out_->end(), rate) == out_->end())
-        out_->push_back(rate);
+    addRefreshRate(*out_, rate);
     return false;
 }
 
@@ -31,14 +30,8 @@ void fillResolutions(renderer::IRendererDesc& adapter, Resolutions& out) {
 }
 
 void fillRefreshRates(renderer::IRendererDesc& adapter, DWORD width, DWORD height,
-                      std::vector<DWORD>& out) {
+                      std::vector<std::uint32_t>& out) {
     out.clear();
     CRatesEnum each(out);
     adapter.enumRefreshRates(&each, width, height);
-}
-
-void pickHighestRefreshRate(renderer::IRendererDesc& adapter, RendererSettings& settings) {
-    std::vector<DWORD> rates;
-    fillRefreshRates(adapter, settings.width, settings.height, rates);
-    settings.refreshRate = rates.empty() ? 0 : *std::max_element(rates.begin(), rates.end());
 }

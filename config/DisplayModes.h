@@ -1,17 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
 #include <windows.h>
 
 #include "IRendererDesc.h"
-#include "RendererSettings.h"
 
 // The utility's side of the renderer's enumerations: callback objects that keep what the
 // settings dialog may offer, and the lists they fill.
 
-using Resolutions = std::vector<std::pair<DWORD, DWORD>>;
+using Resolutions = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
 
 // Keeps sizes of at least 800 x 600 in the order reported, duplicates included.
 class CResolutionsEnum final : public Implements<CResolutionsEnum, renderer::IResolutionEnum> {
@@ -24,21 +24,18 @@ private:
     Resolutions* out_;
 };
 
-// Keeps rates other than 0 that are not yet listed, in the order reported.
+// Keeps rates as addRefreshRate does: other than 0, not yet listed, in the order reported.
 class CRatesEnum final : public Implements<CRatesEnum, renderer::IRefreshRateEnum> {
 public:
-    explicit CRatesEnum(std::vector<DWORD>& out) : out_(&out) {}
+    explicit CRatesEnum(std::vector<std::uint32_t>& out) : out_(&out) {}
     void* cast(unsigned int typeId) override;
     bool onRefreshRate(DWORD rate) override;
 
 private:
-    std::vector<DWORD>* out_;
+    std::vector<std::uint32_t>* out_;
 };
 
 // Each clears `out` first.
 void fillResolutions(renderer::IRendererDesc& adapter, Resolutions& out);
 void fillRefreshRates(renderer::IRendererDesc& adapter, DWORD width, DWORD height,
-                      std::vector<DWORD>& out);
-
-// `refreshRate` becomes the highest rate of the chosen size, or 0 when it has none.
-void pickHighestRefreshRate(renderer::IRendererDesc& adapter, RendererSettings& settings);
+                      std::vector<std::uint32_t>& out);

@@ -9,9 +9,7 @@
 #include <boost/regex.hpp>
 #include <boost/tokenizer.hpp>
 
-#include "config/DisplayModes.h"
 #include "config/SettingsElements.h"
-#include "xml/FileToMemory.h"
 #include "xml/NumberScan.h"
 #include "xml/TypedValues.h"
 #include "xml/XmlDocument.h"
@@ -22,6 +20,9 @@ namespace {
 // other bounds than 0.9 and 1.1 would, and profile tables are written against these.
 const float kLowerFactor = 0.9f;
 const float kUpperFactor = 1.1f;
+
+// How many steps a description search may take: a few hundredths of a second.
+const std::size_t kMaxMatchSteps = 1000000;
 
 struct FoundProfile {
     const xml::CXmlNodeElement* element;
@@ -45,7 +46,7 @@ std::optional<FoundProfile> firstFitting(const xml::CXmlNodeElement& root, Fits 
 
 // The hexadecimal device list of "Model", tried piece by piece; a piece that does not read ends
 // the list there.
-bool modelListHas(const std::wstring& models, DWORD device) {
+bool modelListHas(const std::wstring& models, std::uint32_t device) {
     using Pieces = boost::tokenizer<boost::char_separator<wchar_t>, std::wstring::const_iterator,
                                     std::wstring>;
     for (const std::wstring& piece : Pieces(models, boost::char_separator<wchar_t>(L","))) {
@@ -59,20 +60,18 @@ bool modelListHas(const std::wstring& models, DWORD device) {
     return false;
 }
 
-bool matchesIds(const xml::CXmlNodeElement& profile, renderer::IRendererDesc& adapter) {
+bool matchesIds(const xml::CXmlNodeElement& profile, VideoAdapter& adapter) {
     const std::optional<unsigned int> vendor = childUInt(profile, L"Vendor");
-    if (!vendor || *vendor != adapter.getVendorId())
+    if (!vendor || *vendor != adapter.vendorId())
         return false;
     const std::wstring* models = childText(profile, L"Model");
-    return models && modelListHas(*models, adapter.getDeviceId());
+    return models && modelListHas(*models, adapter.deviceId());
 }
 
 // The description as patterns see it: trimmed and lower-cased by the global locale, then each
 // byte widened as a signed char, so that bytes above 0x7F become U+FF80..U+FFFF.
-std::wstring searchableDescription(renderer::IRendererDesc& adapter) {
-    std::string bytes;
-    CSafeString out(bytes);
-    adapter.getDescription(&out);
+std::wstring searchableDescription(VideoAdapter& adapter) {
+    std::string bytes = adapter.description();
     const std::locale locale;
     boost::algorithm::trim(bytes, locale);
     boost::algorithm::to_lower(bytes, locale);
@@ -83,19 +82,33 @@ std::wstring searchableDescription(renderer::IRendererDesc& adapter) {
     return wide;
 }
 
-// "Search", lower-cased and anchored at the end of the description; a pattern that does not
-// compile rules out only its own profile.
+// Whether the matcher's own step limit keeps a search within the budget. The matcher allows
+// itself about (pattern length)^2 x (text length) + (text length)^2 + 100000 steps before it
+// gives up (regex_error with error_complexity), which for a pattern of a few thousand
+// characters is a minute: patterns over the budget are not tried at all.
+bool withinStepBudget(std::size_t patternLength, std::size_t textLength) {
+    const double budget = static_cast<double>(kMaxMatchSteps);
+    const double pattern = static_cast<double>(patternLength);
+    const double text = static_cast<double>(textLength);
+    return pattern * pattern * text + text * text + 100000.0 <= budget;
+}
+
+// "Search", lower-cased and anchored at the end of the description. A pattern that does not
+// compile, or whose search would take too long, rules out only its own profile, as a pattern
+// that does not match does.
 bool matchesDescription(const xml::CXmlNodeElement& profile, const std::wstring& description) {
     const std::wstring* search = childText(profile, L"Search");
     if (search == nullptr || search->empty())
         return false;
-    boost::wregex pattern;
+    const std::wstring text = boost::algorithm::to_lower_copy(*search, std::locale()) + L"$";
+    if (!withinStepBudget(text.size(), description.size()))
+        return false;
     try {
-        pattern.assign(boost::algorithm::to_lower_copy(*search, std::locale()) + L"$");
+        const boost::wregex pattern(text);
+        return boost::regex_search(description, pattern);
     } catch (const boost::regex_error&) {
         return false;
     }
-    return boost::regex_search(description, pattern);
 }
 
 // The products and conversions are forced through memory: on x87 the compiler would otherwise
@@ -116,9 +129,9 @@ bool memoryFits(const std::wstring& size, unsigned long long memory) {
     return exactMemory >= lowerBound && singleMemory <= singleUpperBound;
 }
 
-void applyMemoryAdjustments(const xml::CXmlNodeElement& profile, renderer::IRendererDesc& adapter,
+void applyMemoryAdjustments(const xml::CXmlNodeElement& profile, VideoAdapter& adapter,
                             RendererSettings& settings) {
-    const unsigned long long memory = adapter.getVideoMemory();
+    const unsigned long long memory = adapter.videoMemory();
     if (memory == 0)
         return;
     for (std::size_t index = profile.findElement(xml::CXmlNodeElement::npos, L"Memory");
@@ -130,11 +143,11 @@ void applyMemoryAdjustments(const xml::CXmlNodeElement& profile, renderer::IRend
     }
 }
 
-std::optional<ProfileChoice> chooseProfile(const std::wstring& profilesPath,
-                                           renderer::IRendererDesc& adapter,
+std::optional<ProfileChoice> chooseProfile(const char* profilesText, VideoAdapter& adapter,
                                            RendererSettings& settings) {
-    const FileToMemory file(profilesPath.c_str());
-    const xml::CXmlDocument document(file.data);
+    if (profilesText == nullptr)
+        return std::nullopt;
+    const xml::CXmlDocument document(profilesText);
     if (!document.root)
         return std::nullopt;
     const xml::CXmlNodeElement& root = *document.root;
@@ -157,11 +170,10 @@ std::optional<ProfileChoice> chooseProfile(const std::wstring& profilesPath,
 
 }  // namespace
 
-std::optional<ProfileChoice> detectSettings(const std::wstring& profilesPath,
-                                            renderer::IRendererDesc& adapter,
+std::optional<ProfileChoice> chooseSettings(const char* profilesText, VideoAdapter& adapter,
                                             RendererSettings& settings) {
     try {
-        if (std::optional<ProfileChoice> choice = chooseProfile(profilesPath, adapter, settings))
+        if (std::optional<ProfileChoice> choice = chooseProfile(profilesText, adapter, settings))
             return choice;
     } catch (const std::exception&) {
         // An unreadable table or a failing adapter is no reason to leave the settings unset.
@@ -172,7 +184,7 @@ std::optional<ProfileChoice> detectSettings(const std::wstring& profilesPath,
     return std::nullopt;
 }
 
-void applyProfile(const xml::CXmlNodeElement& profile, renderer::IRendererDesc& adapter,
+void applyProfile(const xml::CXmlNodeElement& profile, VideoAdapter& adapter,
                   RendererSettings& settings) {
     settings = RendererSettings{};
     applySettingsElement(profile, adapter, settings);
@@ -180,7 +192,7 @@ void applyProfile(const xml::CXmlNodeElement& profile, renderer::IRendererDesc& 
     pickHighestRefreshRate(adapter, settings);
 }
 
-void applySettingsElement(const xml::CXmlNodeElement& element, renderer::IRendererDesc& adapter,
+void applySettingsElement(const xml::CXmlNodeElement& element, VideoAdapter& adapter,
                           RendererSettings& settings) {
     if (const xml::CXmlNodeElement* resolution = element.firstElement(L"Resolution")) {
         const std::optional<unsigned int> width = childUInt(*resolution, L"Width");
@@ -197,11 +209,11 @@ void applySettingsElement(const xml::CXmlNodeElement& element, renderer::IRender
     // The antialiasing limit depends on the HDR mode, so it comes after "HDR".
     if (const std::optional<unsigned int> level = childUInt(element, L"Antialiasing"))
         settings.antialiasing =
-            std::min<DWORD>(*level, adapter.getAntialiasingLevels(settings.hdrMode == 2));
+            std::min<std::uint32_t>(*level, adapter.antialiasingLevels(settings.hdrMode == 2));
     if (const std::optional<unsigned int> quality = childUInt(element, L"TextureQuality"))
-        settings.textureQuality = std::min<DWORD>(*quality, 1);
+        settings.textureQuality = std::min<std::uint32_t>(*quality, 1);
     if (const std::optional<unsigned int> quality = childUInt(element, L"LightmapQuality"))
-        settings.lightmapQuality = std::min<DWORD>(*quality, 2);
+        settings.lightmapQuality = std::min<std::uint32_t>(*quality, 2);
     if (const std::optional<unsigned int> degree = childUInt(element, L"Anisotropy"))
-        settings.anisotropy = std::min<DWORD>(*degree, adapter.getMaxAnisotropy());
+        settings.anisotropy = std::min<std::uint32_t>(*degree, adapter.maxAnisotropy());
 }

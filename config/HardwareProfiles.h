@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "config/IRendererDesc.h"
 #include "config/RendererSettings.h"
+#include "config/VideoAdapter.h"
 #include "xml/XmlNodeElement.h"
 
 // Automatic settings from the table of hardware profiles ("profiles.xml"): a profile is found
@@ -19,16 +19,17 @@ struct ProfileChoice {
     ProfileMatch by;
 };
 
-// Reads the profiles file afresh and applies the first fitting profile to `settings`. With no
-// fitting profile (or no readable file) `settings` becomes the lowest with simple HDR and the
-// result is empty. The refresh rate ends as the highest of the chosen size either way.
-std::optional<ProfileChoice> detectSettings(const std::wstring& profilesPath,
-                                            renderer::IRendererDesc& adapter,
+// Applies the first profile of the table `profilesText` (the bytes of "profiles.xml" up to
+// the first zero; null: no table) that fits to `settings`. With no fitting profile (or no
+// readable table) `settings` becomes the lowest with simple HDR and the result is empty. The
+// refresh rate ends as the highest of the chosen size either way. Never throws for what the
+// table or the adapter hold; any pattern gives up within a bounded number of steps.
+std::optional<ProfileChoice> chooseSettings(const char* profilesText, VideoAdapter& adapter,
                                             RendererSettings& settings);
 
 // The settings of one profile, from the lowest settings, with its memory adjustments.
-void applyProfile(const xml::CXmlNodeElement& profile, renderer::IRendererDesc& adapter,
+void applyProfile(const xml::CXmlNodeElement& profile, VideoAdapter& adapter,
                   RendererSettings& settings);
 // The fields named by the setting children of a profile or "Memory" element.
-void applySettingsElement(const xml::CXmlNodeElement& element, renderer::IRendererDesc& adapter,
+void applySettingsElement(const xml::CXmlNodeElement& element, VideoAdapter& adapter,
                           RendererSettings& settings);

@@ -47,8 +47,5 @@ void setChildText(xml::CXmlNodeElement& element, std::wstring_view name, std::ws
 }
 
 void removeChildren(xml::CXmlNodeElement& element, std::wstring_view name) {
-    for (std::size_t index = element.findElement(xml::CXmlNodeElement::npos, name);
-         index != xml::CXmlNodeElement::npos;
-         index = element.findElement(xml::CXmlNodeElement::npos, name))
-        element.children.erase(element.children.begin() + static_cast<std::ptrdiff_t>(index));
+    element.removeElements(name);
 }

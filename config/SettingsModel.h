@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <windows.h>
@@ -14,7 +15,7 @@
 class SettingsModel : public RendererSettings {
 public:
     virtual void fillResolutions(Resolutions& out) = 0;
-    virtual void fillRefreshRates(DWORD width, DWORD height, std::vector<DWORD>& out) = 0;
+    virtual void fillRefreshRates(DWORD width, DWORD height, std::vector<std::uint32_t>& out) = 0;
     // False when no hardware profile fitted and the lowest settings were taken.
     virtual bool autoDetect() = 0;
     virtual renderer::IRendererDesc& adapter() = 0;

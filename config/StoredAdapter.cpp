@@ -29,7 +29,7 @@ void CStoredAdapter::enumRefreshRates(renderer::IRefreshRateEnum* each, DWORD wi
     for (const StoredMode& mode : facts_.modes) {
         if (mode.width != width || mode.height != height)
             continue;
-        for (const DWORD rate : mode.rates) {
+        for (const std::uint32_t rate : mode.rates) {
             if (each->onRefreshRate(rate))
                 return;
         }

@@ -1,32 +1,11 @@
 #pragma once
 
-#include <string>
 #include <utility>
-#include <vector>
 
 #include <windows.h>
 
+#include "config/FactsAdapter.h"
 #include "config/IRendererDesc.h"
-
-// One display size and its refresh rates, in the order a renderer reports them.
-struct StoredMode {
-    DWORD width = 0;
-    DWORD height = 0;
-    std::vector<DWORD> rates;
-};
-
-// Everything a renderer library tells about a video adapter, kept as plain values.
-struct AdapterFacts {
-    DWORD vendor = 0;
-    DWORD device = 0;
-    std::string description;  // 8-bit, as the library hands it out
-    unsigned long long memory = 0;
-    bool fullHdr = false;
-    DWORD levels = 0;         // antialiasing levels without full HDR
-    DWORD levelsFullHdr = 0;  // and with it
-    DWORD maxAnisotropy = 0;
-    std::vector<StoredMode> modes;
-};
 
 // A renderer description that answers from stored facts instead of asking a device: lets the
 // profile table be tried against adapters that are not in this machine.

@@ -6,7 +6,6 @@
 #include "config/CommandLine.h"
 #include "config/ConfigDlg.h"
 #include "config/resource.h"
-#include "framework/Button.h"
 #include "framework/DataExchange.h"
 #include "framework/MessageBox.h"
 #include "framework/Resources.h"
@@ -54,6 +53,9 @@ void CVideoPage::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_HDR, hdrList);
     DDX_Control(pDX, IDC_ANTIALIASING_SPIN, antialiasingSpin);
     DDX_Control(pDX, IDC_ANISOTROPY_SPIN, anisotropySpin);
+    DDX_Control(pDX, IDC_VSYNC, vsyncCheck);
+    DDX_Control(pDX, IDC_TEXTURE_QUALITY, textureQualityList);
+    DDX_Control(pDX, IDC_LIGHT_QUALITY, lightQualityList);
 }
 
 BOOL CVideoPage::OnInitDialog() {
@@ -64,9 +66,8 @@ BOOL CVideoPage::OnInitDialog() {
         addStrings(hdrList, {IDS_HDR_OFF, IDS_HDR_SIMPLE, IDS_HDR_FULL});
     else
         addStrings(hdrList, {IDS_HDR_OFF, IDS_HDR_SIMPLE});
-    addStrings(CComboBox(GetDlgItem(IDC_TEXTURE_QUALITY)), {IDS_QUALITY_LOW, IDS_QUALITY_HIGH});
-    addStrings(CComboBox(GetDlgItem(IDC_LIGHT_QUALITY)),
-               {IDS_QUALITY_LOW, IDS_QUALITY_MEDIUM, IDS_QUALITY_HIGH});
+    addStrings(textureQualityList, {IDS_QUALITY_LOW, IDS_QUALITY_HIGH});
+    addStrings(lightQualityList, {IDS_QUALITY_LOW, IDS_QUALITY_MEDIUM, IDS_QUALITY_HIGH});
 
     model.fillResolutions(resolutions);
     for (const auto& size : resolutions)
@@ -93,7 +94,7 @@ void CVideoPage::refreshControls() {
     if (chosen != resolutions.end())
         resolutionList.SetCurSel(static_cast<int>(chosen - resolutions.begin()));
 
-    CButton(GetDlgItem(IDC_VSYNC)).SetCheck(model.vsync ? BST_CHECKED : BST_UNCHECKED);
+    vsyncCheck.SetCheck(model.vsync ? BST_CHECKED : BST_UNCHECKED);
 
     // Full HDR without its list item leaves the list without a selection.
     if (model.hdrMode >= 0 && model.hdrMode <= 2)
@@ -105,22 +106,24 @@ void CVideoPage::refreshControls() {
     showAnisotropy(anisotropyPosition);
 
     // Values out of range show as the highest quality.
-    CComboBox(GetDlgItem(IDC_TEXTURE_QUALITY))
-        .SetCurSel(model.textureQuality > 1 ? 1 : 1 - static_cast<int>(model.textureQuality));
-    CComboBox(GetDlgItem(IDC_LIGHT_QUALITY))
-        .SetCurSel(model.lightmapQuality > 2 ? 2 : 2 - static_cast<int>(model.lightmapQuality));
+    textureQualityList.SetCurSel(model.textureQuality > 1
+                                     ? 1
+                                     : 1 - static_cast<int>(model.textureQuality));
+    lightQualityList.SetCurSel(model.lightmapQuality > 2
+                                   ? 2
+                                   : 2 - static_cast<int>(model.lightmapQuality));
 
     fillRefreshRateList();
     updateAntialiasingRange();
     selectRefreshRate(model.refreshRate);
 
-    const DWORD level = std::min(model.antialiasing, maxAntialiasingLevel);
+    const DWORD level = std::min<DWORD>(model.antialiasing, maxAntialiasingLevel);
     antialiasingSpin.SetPos32(static_cast<int>(level));
     showAntialiasing(level);
 }
 
 void CVideoPage::fillRefreshRateList() {
-    std::vector<DWORD> rates;
+    std::vector<std::uint32_t> rates;
     const int selected = resolutionList.GetCurSel();
     if (selected >= 0)
         modelOf(*this).fillRefreshRates(resolutions[selected].first, resolutions[selected].second, rates);
@@ -129,7 +132,7 @@ void CVideoPage::fillRefreshRateList() {
     refreshRateList.ResetContent();
     const std::wstring defaultRate = LoadResourceString(IDS_DEFAULT_REFRESH_RATE);
     refreshRateList.SetItemData(refreshRateList.AddString(defaultRate.c_str()), 0);
-    for (DWORD rate : rates)
+    for (std::uint32_t rate : rates)
         refreshRateList.SetItemData(refreshRateList.AddString(std::to_wstring(rate).c_str()), rate);
 }
 
@@ -216,13 +219,13 @@ void CVideoPage::OnOK() {
     const int rate = refreshRateList.GetCurSel();
     if (rate >= 0)
         model.refreshRate = static_cast<DWORD>(refreshRateList.GetItemData(rate));
-    model.vsync = CButton(GetDlgItem(IDC_VSYNC)).GetCheck() == BST_CHECKED;
+    model.vsync = vsyncCheck.GetCheck() == BST_CHECKED;
     const int hdr = hdrList.GetCurSel();
     if (hdr >= 0 && hdr <= 2)
         model.hdrMode = hdr;
     model.antialiasing = antialiasingLevel;
     model.anisotropy = anisotropyValue;
-    model.textureQuality = static_cast<DWORD>(1 - CComboBox(GetDlgItem(IDC_TEXTURE_QUALITY)).GetCurSel());
-    model.lightmapQuality = static_cast<DWORD>(2 - CComboBox(GetDlgItem(IDC_LIGHT_QUALITY)).GetCurSel());
+    model.textureQuality = static_cast<DWORD>(1 - textureQualityList.GetCurSel());
+    model.lightmapQuality = static_cast<DWORD>(2 - lightQualityList.GetCurSel());
     CPropertyPage::OnOK();
 }

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "config/DisplayModes.h"
+#include "framework/Button.h"
 #include "framework/ComboBox.h"
 #include "framework/MessageMap.h"
 #include "framework/PropertyPage.h"
@@ -52,4 +53,7 @@ private:
     CComboBox hdrList;
     CSpinButtonCtrl antialiasingSpin;
     CSpinButtonCtrl anisotropySpin;
+    CButton vsyncCheck;
+    CComboBox textureQualityList;
+    CComboBox lightQualityList;
 };

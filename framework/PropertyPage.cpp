@@ -1,5 +1,9 @@
 #include "framework/PropertyPage.h"
 
+#include <exception>
+
+#include "foundation/Utf8.h"
+#include "framework/MessageBox.h"
 #include "framework/PropertySheet.h"
 #include "framework/Resources.h"
 
@@ -29,15 +33,28 @@ INT_PTR CPropertyPage::OnDialogMessage(UINT message, WPARAM wParam, LPARAM lPara
     if (message == WM_NOTIFY) {
         switch (reinterpret_cast<NMHDR*>(lParam)->code) {
         case PSN_APPLY:
-            OnOK();
             // lParam: the OK button, rather than Apply, sent it.
-            if (reinterpret_cast<PSHNOTIFY*>(lParam)->lParam)
-                GetParentSheet()->m_bConfirmed = true;
-            return notifyResult(PSNRET_NOERROR);
+            return notifyResult(apply(reinterpret_cast<PSHNOTIFY*>(lParam)->lParam != 0));
         case PSN_RESET:
             OnCancel();
             return notifyResult(0);
         }
     }
     return CDialog::OnDialogMessage(message, wParam, lParam);
+}
+
+LRESULT CPropertyPage::apply(bool byOk) {
+    CPropertySheet* sheet = GetParentSheet();
+    try {
+        OnOK();
+    } catch (const std::exception& error) {
+        // The pages before this one have handed over their part already: the sheet must not
+        // count as confirmed, and it stays open at this page (the pages after it are not
+        // asked), so that the user can try again or cancel.
+        sheet->pageFailed();
+        AfxMessageBox(fromUtf8(error.what()).c_str(), MB_ICONSTOP);
+        return PSNRET_INVALID;
+    }
+    sheet->pageApplied(byOk);
+    return PSNRET_NOERROR;
 }

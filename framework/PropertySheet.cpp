@@ -65,7 +65,7 @@ INT_PTR CPropertySheet::run(DWORD extraFlags) {
     header.nPages = static_cast<UINT>(m_pageHeaders.size());
     header.ppsp = m_pageHeaders.data();
 
-    m_bConfirmed = false;
+    m_confirmed = false;
     sheetInCreation = this;
     const INT_PTR result = PropertySheetW(&header);
     sheetInCreation = nullptr;
@@ -76,7 +76,7 @@ INT_PTR CPropertySheet::DoModal() {
     run(0);
     // The window is gone by now.
     Detach();
-    return m_bConfirmed ? IDOK : IDCANCEL;
+    return m_confirmed ? IDOK : IDCANCEL;
 }
 
 HWND CPropertySheet::Create(DWORD style) {

@@ -39,13 +39,21 @@ public:
     // What the sheet hands to the system (PSH_* flags in dwFlags). By default the sheet has
     // the Apply and Help buttons.
     PROPSHEETHEADERW m_psh;
-    // Set when the pages took the OK button (not Apply).
-    bool m_bConfirmed = false;
+    // True once OK (not Apply) reached every page whose window exists and none of them failed:
+    // only then did the pages hand over all they hold.
+    bool IsConfirmed() const { return m_confirmed; }
 
 private:
+    friend class CPropertyPage;
+    // A page took OK or Apply; one whose OnOK failed leaves the sheet unconfirmed.
+    void pageApplied(bool byOk) { m_confirmed = m_confirmed || byOk; }
+    void pageFailed() { m_confirmed = false; }
+
+
     INT_PTR run(DWORD extraFlags);
     static int CALLBACK SheetCallback(HWND hwnd, UINT message, LPARAM lParam);
 
+    bool m_confirmed = false;
     DWORD m_createStyle = static_cast<DWORD>(-1);
     std::wstring m_caption;
     std::vector<CPropertyPage*> m_pages;

@@ -1,6 +1,10 @@
 #include "framework/WinApp.h"
 
+#include <exception>
 #include <stdexcept>
+
+#include "foundation/Utf8.h"
+#include "framework/MessageBox.h"
 
 #include "framework/Wnd.h"
 
@@ -55,7 +59,13 @@ int AfxWinMain() {
     CWinApp* app = AfxGetApp();
     if (app == nullptr)
         return -1;
-    if (!app->InitInstance())
-        return app->ExitInstance();
+    try {
+        if (!app->InitInstance())
+            return app->ExitInstance();
+    } catch (const std::exception& error) {
+        // Nothing else would tell the user why the program ended.
+        AfxMessageBox(fromUtf8(error.what()).c_str(), MB_ICONSTOP);
+        return -1;
+    }
     return app->Run();
 }

@@ -37,5 +37,6 @@ private:
 // The one application object, or null.
 CWinApp* AfxGetApp();
 
-// The program's life: InitInstance, then Run or ExitInstance. The exit code.
+// The program's life: InitInstance, then Run or ExitInstance. The exit code; -1 when an
+// exception left InitInstance, after a message box with its text.
 int AfxWinMain();

@@ -6,9 +6,13 @@
 
 namespace xml {
 
-// The new contents of a file, written under a temporary name in the target's own folder and
-// moved over the target only once all of it is on disk: a save that fails part-way leaves the
-// previous file exactly as it was. The file system calls live in one source per platform.
+// The new contents of a file, written under a temporary name beside the target and put in the
+// target's place only once all of it is on disk: a save that fails part-way leaves the previous
+// file exactly as it was. An existing target is replaced as the system replaces a file, so that
+// it keeps what belongs to the file rather than to its contents (on Windows its attributes,
+// access control list and creation time). The temporary name comes from the target's, so a file
+// left by a save that was killed is taken over (and so removed) by the next save of the same
+// target. The file system calls live in one source per platform.
 class CReplacementFile {
 public:
     // Creates the temporary file; isOpen() tells whether that worked. A read-only target is
@@ -26,6 +30,9 @@ public:
     // happens whole or not at all. False when any write or step failed; the temporary file is
     // removed and the target untouched then.
     bool commit();
+
+    // The temporary file's path while `target` is saved.
+    static std::wstring temporaryPath(const std::wstring& target);
 
 private:
     // The platform's part. writeSome writes some of the bytes, 0 when the system refused.

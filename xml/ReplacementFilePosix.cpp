@@ -1,7 +1,6 @@
 #include "xml/ReplacementFile.h"
 
 #include <cstdio>
-#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -48,13 +47,13 @@ CReplacementFile::CReplacementFile(const std::wstring& target) {
     if (isReadOnly(state->target)) {
         return;
     }
-    const std::string pattern = toUtf8(folderOf(target)) + "/xmlXXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    state->file = mkstemp(name.data());
+    // A leftover of a killed save is truncated here and goes with this save.
+    state->temporary = toUtf8(temporaryPath(target));
+    state->file = ::open(state->temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (state->file >= 0) {
-        state->temporary = name.data();
         state_ = std::move(state);
+    } else {
+        state->temporary.clear();
     }
 }
 

@@ -70,6 +70,13 @@ void CXmlNodeElement::clearAttributes() { attributes.clear(); }
 
 void CXmlNodeElement::clearChildren() { children.clear(); }
 
+std::size_t CXmlNodeElement::removeElements(std::wstring_view name) {
+    return removeChildrenIf([name](const CXmlNode& child) {
+        const CXmlNodeElement* element = child.asElement();
+        return element != nullptr && element->name == name;
+    });
+}
+
 void CXmlNodeElement::adoptChild(std::unique_ptr<CXmlNode> node) {
     CXmlNode& adopted = *node;
     children.push_back(node.release());  // the container frees the node if it cannot grow

@@ -53,6 +53,16 @@ public:
         return appended;
     }
     void clearChildren();
+    // Deletes every child for which `remove(const CXmlNode&)` answers true, in one pass: each
+    // child is asked once, in order, and the others keep their order. The number deleted.
+    template <class Predicate>
+    std::size_t removeChildrenIf(Predicate remove) {
+        const std::size_t before = children.size();
+        children.erase_if([&remove](const CXmlNode& child) { return remove(child); });
+        return before - children.size();
+    }
+    // Deletes every child element named `name`.
+    std::size_t removeElements(std::wstring_view name);
 
     std::wstring name;
     std::vector<CXmlAttribute> attributes;

@@ -49,9 +49,9 @@ TEST_F(AdapterFile, AnswersEveryCallFromTheFile) {
     Resolutions sizes;
     fillResolutions(adapter, sizes);
     EXPECT_EQ(sizes, (Resolutions{{1024, 768}, {1024, 768}, {800, 600}}));
-    std::vector<DWORD> rates;
+    std::vector<std::uint32_t> rates;
     fillRefreshRates(adapter, 1024, 768, rates);
-    EXPECT_EQ(rates, (std::vector<DWORD>{60, 85, 75}));
+    EXPECT_EQ(rates, (std::vector<std::uint32_t>{60, 85, 75}));
     fillRefreshRates(adapter, 800, 600, rates);
     EXPECT_TRUE(rates.empty());
 }
@@ -68,9 +68,9 @@ TEST_F(AdapterFile, MissingPartsCountAsZero) {
     CSafeString out(description);
     adapter.getDescription(&out);
     EXPECT_EQ(description, "");
-    std::vector<DWORD> rates;
+    std::vector<std::uint32_t> rates;
     fillRefreshRates(adapter, 0, 0, rates);
-    EXPECT_EQ(rates, std::vector<DWORD>{50});
+    EXPECT_EQ(rates, std::vector<std::uint32_t>{50});
 }
 
 TEST_F(AdapterFile, RefusesWhatItCannotTakeExactly) {

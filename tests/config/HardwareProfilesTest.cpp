@@ -5,7 +5,7 @@
 #include <string>
 
 #include "config/AdapterFile.h"
-#include "config/HardwareProfiles.h"
+#include "config/ProfilesFile.h"
 #include "../xml/ScratchFiles.h"
 
 namespace {
@@ -38,6 +38,13 @@ std::string idProfile(const std::string& content) {
 // The adapter's memory against one "Memory" element that sets anisotropy 2.
 std::string memoryProfile(const std::string& size) {
     return profiles(idProfile("<Memory size='" + size + "'><Anisotropy>2</Anisotropy></Memory>"));
+}
+
+std::string repeated(const std::string& piece, int times) {
+    std::string text;
+    for (int count = 0; count < times; ++count)
+        text += piece;
+    return text;
 }
 
 std::string outcome(const std::optional<ProfileChoice>& choice, const RendererSettings& s) {
@@ -115,6 +122,16 @@ const Row kRows[] = {
      profiles("<P><Search>abc (100</Search></P><P><Search>abc 100</Search></P>"),
      adapter("device='7'"),
      "profile 1 by description: 800x600@75 vsync 0 hdr 0 aa 0 aniso 0 texture 1 lightmap 2"},
+    {"a pattern whose search could take minutes is not tried: only its own profile is skipped",
+     profiles("<P><Search>(.*)*(.*)*" + repeated("z?", 3000) + "q</Search></P>"
+              "<P><Search>abc 100</Search></P>"),
+     adapter("device='7'"),
+     "profile 1 by description: 800x600@75 vsync 0 hdr 0 aa 0 aniso 0 texture 1 lightmap 2"},
+    {"a search that the matcher gives up on skips only its own profile",
+     profiles("<P><Search>(a+)+b</Search></P><P><Search>abc 100</Search></P>"),
+     adapter("device='7'"),
+     "profile 1 by description: 800x600@75 vsync 0 hdr 0 aa 0 aniso 0 texture 1 lightmap 2",
+     "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAC ABC 100"},
     {"bytes above 0x7F are the characters U+FF80 to U+FFFF",
      profiles("<P><Search>caf\xC3\xA9 3d</Search></P><P><Search>caf\\x{ffe9} 3d</Search></P>"),
      adapter("device='7'", "Caf\xC3\xA9 3D"),

@@ -56,10 +56,10 @@ void printModes(CConfigData& model) {
         line += L" " + sizeText(size.first, size.second);
     printLine(line);
     for (const auto& size : sizes) {
-        std::vector<DWORD> rates;
+        std::vector<std::uint32_t> rates;
         model.fillRefreshRates(size.first, size.second, rates);
         line = L"rates " + sizeText(size.first, size.second) + L":";
-        for (DWORD rate : rates)
+        for (std::uint32_t rate : rates)
             line += L" " + std::to_wstring(rate);
         printLine(line);
     }
@@ -68,7 +68,7 @@ void printModes(CConfigData& model) {
 // False for an argument that names no field.
 bool setField(CConfigData& model, const std::wstring& name, const std::wstring& value) {
     const unsigned long number = std::wcstoul(value.c_str(), nullptr, 10);
-    const std::map<std::wstring, DWORD*> numbers = {
+    const std::map<std::wstring, std::uint32_t*> numbers = {
         {L"width", &model.width},
         {L"height", &model.height},
         {L"refreshRate", &model.refreshRate},

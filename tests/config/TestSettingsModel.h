@@ -39,7 +39,7 @@ public:
 class TestSettingsModel final : public SettingsModel {
 public:
     void fillResolutions(Resolutions& out) override { ::fillResolutions(fake, out); }
-    void fillRefreshRates(DWORD width, DWORD height, std::vector<DWORD>& out) override {
+    void fillRefreshRates(DWORD width, DWORD height, std::vector<std::uint32_t>& out) override {
         ::fillRefreshRates(fake, width, height, out);
     }
     bool autoDetect() override;

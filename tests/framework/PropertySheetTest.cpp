@@ -10,6 +10,7 @@
 #include <commctrl.h>
 
 #include "HiddenSheet.h"
+#include "MessageBoxWatch.h"
 #include "TestResources.h"
 #include "framework/ComboBox.h"
 #include "framework/DataExchange.h"
@@ -38,6 +39,8 @@ public:
     }
     void OnOK() override {
         ++okCount;
+        if (failOnOk)
+            throw std::runtime_error("page failed");
         if (cancelAfterOk)
             ::PostMessageW(::GetParent(m_hWnd), PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
     }
@@ -52,6 +55,7 @@ public:
     WPARAM wParamToPostAtInit = 0;
     bool bindList = false;
     bool cancelAfterOk = false;
+    bool failOnOk = false;
     CComboBox list;
 
 protected:
@@ -103,7 +107,7 @@ TEST_F(PropertySheetTest, OkReachesOnlyThePagesWhoseWindowExists) {
     EXPECT_EQ(first.okCount, 1);
     EXPECT_EQ(second.okCount, 0);
     EXPECT_EQ(first.cancelCount + second.cancelCount, 0);
-    EXPECT_TRUE(sheet.m_bConfirmed);
+    EXPECT_TRUE(sheet.IsConfirmed());
 }
 
 TEST_F(PropertySheetTest, OkReachesEveryPageOnceBothWereShown) {
@@ -114,22 +118,45 @@ TEST_F(PropertySheetTest, OkReachesEveryPageOnceBothWereShown) {
     EXPECT_EQ(second.okCount, 1);
 }
 
+// The first page has handed over its part when the second fails: the sheet must not count as
+// confirmed, so that its owner saves nothing of it.
+TEST_F(PropertySheetTest, OkWithAFailingPageIsShownAndLeavesTheSheetOpenAndUnconfirmed) {
+    ASSERT_NE(sheet.Create(kHiddenSheet), nullptr);
+    sheet.SetActivePage(1);
+    second.failOnOk = true;
+    {
+        MessageBoxWatch watch;
+        sheet.PressButton(PSBTN_OK);
+        ASSERT_EQ(watch.shown.size(), 1u);
+        EXPECT_EQ(watch.shown[0].text, L"page failed");
+    }
+    EXPECT_EQ(first.okCount, 1);
+    EXPECT_EQ(second.okCount, 1);
+    EXPECT_FALSE(sheet.IsConfirmed());
+    EXPECT_TRUE(IsWindow(sheet.m_hWnd));
+
+    second.failOnOk = false;
+    sheet.PressButton(PSBTN_OK);
+    EXPECT_EQ(second.okCount, 2);
+    EXPECT_TRUE(sheet.IsConfirmed());
+}
+
 TEST_F(PropertySheetTest, CancelReachesNoPagesOnOk) {
     ASSERT_NE(sheet.Create(kHiddenSheet), nullptr);
     sheet.SetActivePage(1);
     sheet.PressButton(PSBTN_CANCEL);
     EXPECT_EQ(first.okCount + second.okCount, 0);
     EXPECT_EQ(first.cancelCount, 1);
-    EXPECT_FALSE(sheet.m_bConfirmed);
+    EXPECT_FALSE(sheet.IsConfirmed());
 }
 
 TEST_F(PropertySheetTest, ApplyReachesThePagesWithoutConfirmingTheSheet) {
     ASSERT_NE(sheet.Create(kHiddenSheet), nullptr);
     sheet.PressButton(PSBTN_APPLYNOW);
     EXPECT_EQ(first.okCount, 1);
-    EXPECT_FALSE(sheet.m_bConfirmed);
+    EXPECT_FALSE(sheet.IsConfirmed());
     sheet.PressButton(PSBTN_CANCEL);
-    EXPECT_FALSE(sheet.m_bConfirmed);
+    EXPECT_FALSE(sheet.IsConfirmed());
 }
 
 TEST_F(PropertySheetTest, ModalRunEndsWithCancelAfterApply) {

@@ -1,6 +1,8 @@
 // The application object: its name, message boxes captioned with it, and the message loop that
 // ends with the main window.
 
+#include <new>
+
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -38,6 +40,19 @@ TEST(WinApp, CaptionsMessageBoxesWithItsName) {
     EXPECT_EQ(AfxMessageBox(L"text", MB_OK), IDOK);
     EXPECT_EQ(watch.shown, (std::vector<SeenMessageBox>{
                                {L"Zkouška", L"Zpráva ze seznamu řetězců"}, {L"Zkouška", L"text"}}));
+}
+
+class FailingApp : public CWinApp {
+public:
+    using CWinApp::CWinApp;
+    BOOL InitInstance() override { throw std::bad_alloc(); }
+};
+
+TEST(WinApp, ExceptionLeavingInitInstanceIsShownCaptionedWithTheName) {
+    FailingApp app(L"config");
+    MessageBoxWatch watch;
+    EXPECT_EQ(AfxWinMain(), -1);
+    EXPECT_EQ(watch.shown, (std::vector<SeenMessageBox>{{L"config", L"std::bad_alloc"}}));
 }
 
 TEST(WinApp, RunEndsAtOnceWithoutAMainWindow) {

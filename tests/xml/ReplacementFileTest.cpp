@@ -48,6 +48,23 @@ TEST(ReplacementFile, AnAbandonedFileLeavesTheTargetAsItWas) {
     EXPECT_EQ("settings.xml;", folder.listing());
 }
 
+// A save killed part-way leaves its temporary file behind; the next save of the same file
+// takes it over, so such files never pile up.
+TEST(ReplacementFile, TheLeftoverOfAKilledSaveGoesWithTheNextSave) {
+    ScratchFolder folder;
+    const auto target = folder.path("settings.xml");
+    ScratchFolder::writeBytes(target, oldContents);
+    const std::wstring leftover = xml::CReplacementFile::temporaryPath(target.wstring());
+    ScratchFolder::writeBytes(leftover, "half a document that is longer than the new one");
+    EXPECT_EQ("settings.xml;settings.xml.saving;", folder.listing());
+
+    xml::CReplacementFile file(target.wstring());
+    ASSERT_TRUE(file.write("new"));
+    ASSERT_TRUE(file.commit());
+    EXPECT_EQ("new", ScratchFolder::readBytes(target));
+    EXPECT_EQ("settings.xml;", folder.listing());
+}
+
 TEST(ReplacementFile, AMissingFolderOpensNothing) {
     ScratchFolder folder;
     xml::CReplacementFile file(folder.path("missing").append("settings.xml").wstring());

@@ -78,6 +78,42 @@ TEST(XmlNodeElement, AppendChildAdoptsAndClearOrEraseDeletes) {
     EXPECT_TRUE(root.children.empty());
 }
 
+TEST(XmlNodeElement, RemoveElementsDeletesEveryElementOfTheNameAndKeepsTheRestInOrder) {
+    const xml::CXmlDocument document("<r><v/>a<k/><v>1</v><V/><v><v/></v><z/></r>");
+    CXmlNodeElement& root = *document.root;
+    EXPECT_EQ(root.removeElements(L"v"), 3u);
+    ASSERT_EQ(root.children.size(), 4u);
+    EXPECT_EQ(root.children[0].asText()->text, L"a");
+    EXPECT_EQ(root.children[1].asElement()->name, L"k");
+    EXPECT_EQ(root.children[2].asElement()->name, L"V");
+    EXPECT_EQ(root.children[3].asElement()->name, L"z");
+    for (const xml::CXmlNode& child : root.children)
+        EXPECT_EQ(child.parent, &root);
+    EXPECT_EQ(root.removeElements(L"v"), 0u);
+}
+
+// Removal must stay linear in the children however many of them go: a settings file with
+// tens of thousands of one element is saved at once.
+TEST(XmlNodeElement, RemoveChildrenIfAsksEachChildOnceInOrder) {
+    CXmlNodeElement root(L"r");
+    const std::size_t count = 10000;
+    for (std::size_t index = 0; index < count; ++index)
+        root.appendChild(std::make_unique<xml::CXmlNodeText>(std::to_wstring(index)));
+    std::vector<std::wstring> asked;
+    const std::size_t removed = root.removeChildrenIf([&asked](const xml::CXmlNode& child) {
+        asked.push_back(child.asText()->text);
+        return asked.size() % 2 == 1;
+    });
+    std::vector<std::wstring> inOrder;
+    for (std::size_t index = 0; index < count; ++index)
+        inOrder.push_back(std::to_wstring(index));
+    EXPECT_EQ(asked, inOrder);
+    EXPECT_EQ(removed, count / 2);
+    ASSERT_EQ(root.children.size(), count / 2);
+    EXPECT_EQ(root.children[0].asText()->text, L"1");
+    EXPECT_EQ(root.children[count / 2 - 1].asText()->text, std::to_wstring(count - 1));
+}
+
 TEST(XmlNodeElement, CloneIsAnEqualDetachedSubtree) {
     const xml::CXmlDocument document("<r>\n <e a='1'\n b='2'>x<f/></e>\n</r>");
     const CXmlNodeElement& original = *document.root->firstElement(L"e");

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "config/AdapterFile.h"
-#include "config/HardwareProfiles.h"
+#include "config/ProfilesFile.h"
 
 namespace {
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "config/IRendererDesc.h"
+#include "config/VideoAdapter.h"
+
+// The renderer library's description of the adapter, asked call by call as the automatic
+// settings need it.
+class CRendererDescAdapter final : public VideoAdapter {
+public:
+    explicit CRendererDescAdapter(renderer::IRendererDesc& desc) : desc_(&desc) {}
+
+    std::uint32_t vendorId() override { return desc_->getVendorId(); }
+    std::uint32_t deviceId() override { return desc_->getDeviceId(); }
+    std::string description() override;
+    std::uint64_t videoMemory() override { return desc_->getVideoMemory(); }
+    std::uint32_t antialiasingLevels(bool fullHdr) override;
+    std::uint32_t maxAnisotropy() override { return desc_->getMaxAnisotropy(); }
+    std::vector<std::uint32_t> refreshRates(std::uint32_t width, std::uint32_t height) override;
+
+private:
+    renderer::IRendererDesc* desc_;
+};
