@@ -1,11 +1,14 @@
 #include "XmlTreeSink.h"
 
+#include <algorithm>
+
 #include "XmlNodeText.h"
 
 namespace xml {
 
 CXmlTreeSink::Element CXmlTreeSink::open(CXmlReader<const char*>& reader, std::uint32_t) {
-    auto element = std::make_unique<CXmlNodeElement>(reader.tokenText());
+    const std::string_view name = reader.tokenName();
+    auto element = std::make_unique<CXmlNodeElement>(std::wstring(name.begin(), name.end()));
     element->row = reader.tokenRow();
     element->column = reader.tokenColumn();
     std::size_t count = 0;
@@ -13,18 +16,24 @@ CXmlTreeSink::Element CXmlTreeSink::open(CXmlReader<const char*>& reader, std::u
         if (count == attributes_.size())
             attributes_.emplace_back();
         CXmlAttribute& attribute = attributes_[count];
-        if (!reader.nextAttribute(attribute.name, attribute.value, &attribute.onNewLine))
+        if (!reader.nextAttribute(&attribute.onNewLine))
             break;
+        attribute.name.assign(reader.attributeName().begin(), reader.attributeName().end());
+        attribute.value.assign(reader.attributeValue().view());
     }
     element->attributes.assign(attributes_.begin(), attributes_.begin() + static_cast<std::ptrdiff_t>(count));
     return element;
 }
 
 void CXmlTreeSink::text(Element& parent, const CXmlReader<const char*>& reader) {
-    auto text = std::make_unique<CXmlNodeText>(reader.tokenText());
+    auto text = std::make_unique<CXmlNodeText>(std::wstring(reader.tokenText().view()));
     text->row = reader.tokenRow();
     text->column = reader.tokenColumn();
     parent->appendChild(std::move(text));
+}
+
+bool CXmlTreeSink::named(const Element& element, std::string_view name) const {
+    return std::equal(element->name.begin(), element->name.end(), name.begin(), name.end());
 }
 
 void CXmlTreeSink::adopt(Element& parent, Element child) {
