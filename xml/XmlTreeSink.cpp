@@ -6,9 +6,20 @@
 
 namespace xml {
 
+namespace {
+
+// Names come as ASCII bytes.
+void assignWidened(std::wstring& target, std::string_view name) {
+    target.resize(name.size());
+    std::copy(name.begin(), name.end(), target.begin());
+}
+
+}  // namespace
+
 CXmlTreeSink::Element CXmlTreeSink::open(CXmlReader<const char*>& reader, std::uint32_t) {
-    const std::string_view name = reader.tokenName();
-    auto element = std::make_unique<CXmlNodeElement>(std::wstring(name.begin(), name.end()));
+    std::wstring name;
+    assignWidened(name, reader.tokenName());
+    auto element = std::make_unique<CXmlNodeElement>(std::move(name));
     element->row = reader.tokenRow();
     element->column = reader.tokenColumn();
     std::size_t count = 0;
@@ -18,7 +29,7 @@ CXmlTreeSink::Element CXmlTreeSink::open(CXmlReader<const char*>& reader, std::u
         CXmlAttribute& attribute = attributes_[count];
         if (!reader.nextAttribute(&attribute.onNewLine))
             break;
-        attribute.name.assign(reader.attributeName().begin(), reader.attributeName().end());
+        assignWidened(attribute.name, reader.attributeName());
         attribute.value.assign(reader.attributeValue().view());
     }
     element->attributes.assign(attributes_.begin(), attributes_.begin() + static_cast<std::ptrdiff_t>(count));
