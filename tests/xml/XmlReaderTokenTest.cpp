@@ -143,8 +143,9 @@ TEST(XmlReaderRuns, InterruptionsAreSeenAtEveryPlaceInAWord) {
                     first == std::wstring::npos
                         ? L""
                         : read.substr(first, read.find_last_not_of(L" \t") - first + 1);
-                if (interruption.bytes.find('<') == std::string::npos)
+                if (interruption.bytes.find('<') == std::string::npos) {
                     EXPECT_EQ(got.second, trimmed) << interruption.name << " after " << before;
+                }
                 EXPECT_EQ(got.first, read) << interruption.name << " after " << before;
             }
         }
