@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 #include <tinyxml2.h>
 
+#include "PugixmlWide.h"
 #include "xml/view/CXmlParser.h"
 #include "xml/XmlDocument.h"
 #include "fuzz/FuzzResolver.h"
@@ -50,6 +51,7 @@ std::shared_ptr<void> parseWithTinyxml2(const std::string& bytes) {
 }  // namespace
 
 const char* const kBaselineParser = "tinyxml2";
+const char* const kWidePeer = "pugixml-wide";
 
 std::vector<Parser> allParsers() {
     return {
@@ -57,6 +59,7 @@ std::vector<Parser> allParsers() {
         {"ours-view", parseWithOurView},
         {"ours-launch", loadAsTheLauncher},
         {"pugixml", parseWithPugixml},
+        {kWidePeer, parseWithPugixmlWide},
         {"tinyxml2", parseWithTinyxml2},
     };
 }

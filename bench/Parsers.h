@@ -15,5 +15,7 @@ struct Parser {
 // Ours first, then the peers, in the order the tables show them.
 std::vector<Parser> allParsers();
 
-// The parser the ratios are taken against.
+// The parsers the ratios are taken against: the baseline, and the peer that, like ours, holds
+// its strings as wide characters.
 extern const char* const kBaselineParser;
+extern const char* const kWidePeer;

@@ -1,8 +1,9 @@
-// Parse throughput and memory of our XML library against pugixml and TinyXML-2, each building
-// its document from the same bytes. Prints Google Benchmark's report, then the medians and
-// their ratios to the baseline parser.
+// Parse throughput and memory of our XML library against pugixml (8-bit and wide characters) and
+// TinyXML-2, each building its document from the same bytes. Prints Google Benchmark's report,
+// then the medians and their ratios to the baseline parser and to the wide-character peer.
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -69,34 +70,34 @@ double ratio(double value, double baseline) {
 
 void printMemory(const char* title, const std::vector<Input>& inputs, const std::vector<Parser>& parsers,
                  std::size_t (*measure)(const Input&, const Parser&)) {
-    std::printf("\n%s, KiB, and ratio to %s (lower is smaller)\n", title, kBaselineParser);
+    std::printf("\n%s, KiB, and ratios to %s and %s (lower is smaller)\n", title, kBaselineParser, kWidePeer);
     for (const Input& input : inputs) {
         std::printf("%-8s %9zu bytes\n", input.name.c_str(), input.bytes.size());
-        std::vector<std::size_t> bytes;
-        std::size_t baseline = 0;
+        std::map<std::string, double> bytes;
+        for (const Parser& parser : parsers)
+            bytes[parser.name] = static_cast<double>(measure(input, parser));
         for (const Parser& parser : parsers) {
-            bytes.push_back(measure(input, parser));
-            if (parser.name == kBaselineParser)
-                baseline = bytes.back();
-        }
-        for (std::size_t i = 0; i < parsers.size(); ++i) {
-            std::printf("  %-12s %10.1f KiB   x%.2f\n", parsers[i].name.c_str(), bytes[i] / 1024.0,
-                        ratio(static_cast<double>(bytes[i]), static_cast<double>(baseline)));
+            const double own = bytes[parser.name];
+            std::printf("  %-12s %10.1f KiB   x%.2f  x%.2f\n", parser.name.c_str(), own / 1024.0,
+                        ratio(own, bytes[kBaselineParser]), ratio(own, bytes[kWidePeer]));
         }
     }
 }
 
 void printTables(const std::vector<Input>& inputs, const std::vector<Parser>& parsers, const MedianReporter& medians) {
-    std::printf("\nParse throughput, median MB/s (1 MB = 10^6 bytes), and ratio to %s (higher is faster)\n",
-                kBaselineParser);
+    std::printf("\nParse throughput, median MB/s (1 MB = 10^6 bytes), and ratios to %s and %s (higher is "
+                "faster)\n",
+                kBaselineParser, kWidePeer);
     for (const Input& input : inputs) {
         std::printf("%-8s %9zu bytes\n", input.name.c_str(), input.bytes.size());
         const double baseline = medians.medianBytesPerSecond(benchmarkName(input, Parser{kBaselineParser, {}}));
+        const double widePeer = medians.medianBytesPerSecond(benchmarkName(input, Parser{kWidePeer, {}}));
         for (const Parser& parser : parsers) {
             const double rate = medians.medianBytesPerSecond(benchmarkName(input, parser));
             if (rate == 0)
                 continue;  // left out by the filter
-            std::printf("  %-12s %10.1f MB/s  x%.2f\n", parser.name.c_str(), rate / 1e6, ratio(rate, baseline));
+            std::printf("  %-12s %10.1f MB/s  x%.2f  x%.2f\n", parser.name.c_str(), rate / 1e6,
+                        ratio(rate, baseline), ratio(rate, widePeer));
         }
     }
     printMemory("Memory a parsed document holds", inputs, parsers, heldBytes);

@@ -57,7 +57,7 @@ private:
                 case TokenKind::Comment:
                     break;
                 case TokenKind::ElementEnd:
-                    if (!sink_.named(element, reader_.tokenText())) {
+                    if (!sink_.named(element, reader_.tokenName())) {
                         throw parse_error(L"invalid ending tag found for element at " + positionText(row, column),
                                           reader_.tokenRow(), reader_.tokenColumn());
                     }

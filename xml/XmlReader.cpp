@@ -1,6 +1,7 @@
 #include "XmlReader.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "ClassicChars.h"
 #include "ParseError.h"
@@ -15,8 +16,6 @@ const wchar_t* const kUnexpectedCharacter = L"unexpected character";
 const wchar_t* const kInvalidReference = L"invalid character reference";
 const wchar_t* const kExpectedGreater = L"expected '>' but found '";
 
-constexpr std::size_t kUsualTokenLength = 128;
-
 // The legacy encoding widens a byte as a signed 8-bit value: 0x80-0xFF become U+FF80-U+FFFF.
 wchar_t widenLegacy(unsigned char byte) {
     return static_cast<wchar_t>(byte < 0x80 ? byte : 0xFF00u | byte);
@@ -30,6 +29,10 @@ constexpr bool isPlainByte(int b) { return b > ' ' && b < 0x7F; }
 constexpr bool isSpaceOrTab(int b) { return b == ' ' || b == '\t'; }
 
 constexpr bool isNameChar(wchar_t c) { return isAsciiAlnum(c) || c == L'_' || c == L':'; }
+
+// A byte that is not a name character and reads as itself in both encodings: a name surely
+// ends before it, which can be left unread (the same as reading it and pushing it back).
+constexpr bool endsNameUnread(unsigned char b) { return b != 0 && b < 0x7F; }
 
 // What a byte may be without decoding, one bit per use, so that the runs of plain text and
 // names are scanned with one table lookup per byte.
@@ -64,23 +67,42 @@ unsigned char textByteMask(wchar_t terminator) {
     return terminator == L'<' ? kInContent : terminator == L'"' ? kInQuoted : kInApostrophed;
 }
 
-// Appends bytes known to be ASCII. Short runs (most names and values) go character by
-// character; longer ones through a small buffer, a few appends instead of one per character.
+// Appends bytes known to be ASCII.
 template <class Iterator>
-void appendWidened(std::wstring& target, Iterator first, Iterator last) {
-    if (last - first <= 8) {
-        for (; first != last; ++first)
-            target.push_back(static_cast<unsigned char>(*first));
-        return;
-    }
-    wchar_t chunk[64];
-    while (first != last) {
-        const std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(last - first), 64);
-        for (std::size_t i = 0; i < count; ++i)
-            chunk[i] = static_cast<unsigned char>(first[i]);
-        target.append(chunk, count);
-        first += static_cast<std::ptrdiff_t>(count);
-    }
+void appendWidened(CTextBuffer& target, Iterator first, Iterator last) {
+    const std::size_t count = static_cast<std::size_t>(last - first);
+    wchar_t* out = target.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        out[i] = static_cast<unsigned char>(first[i]);
+    target.advance(count);
+}
+
+// Runs of plain text are scanned a word of eight bytes at a time: the first byte that ends the
+// run is found with a few operations on the whole word (x86 and the other targets are little
+// endian, so the lowest flag is the first byte).
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the word scan reads bytes in little-endian order");
+using Word = std::uint64_t;
+constexpr Word kEveryByte = 0x0101010101010101u;
+constexpr Word kHighBits = 0x8080808080808080u;
+
+// The bytes below `n` (at most 0x80). Only the lowest flag is exact: a borrow may flag bytes
+// above it, which is all the scan needs.
+constexpr Word bytesBelow(Word word, unsigned n) { return (word - kEveryByte * n) & ~word & kHighBits; }
+
+constexpr Word bytesEqual(Word word, unsigned char c) { return bytesBelow(word ^ (kEveryByte * c), 1); }
+
+// The bytes that end a run of plain text: control characters (tab too, which the caller takes
+// itself), 0x7F and above, '&' and the terminator.
+constexpr Word textStops(Word word, unsigned char terminator) {
+    return (word & kHighBits) | bytesBelow(word, 0x20) | bytesEqual(word, 0x7F) | bytesEqual(word, '&') |
+           bytesEqual(word, terminator);
+}
+
+template <class Iterator>
+Word loadWord(Iterator p) {
+    Word word;
+    std::memcpy(&word, &*p, sizeof word);
+    return word;
 }
 
 bool isKeywordByte(unsigned char b) { return isAsciiLetter(b) || b == '_' || b == ':'; }
@@ -88,20 +110,6 @@ bool isKeywordByte(unsigned char b) { return isAsciiLetter(b) || b == '_' || b =
 bool isVersionByte(unsigned char b) { return isNameChar(b) || b == '.'; }
 
 bool isEncodingByte(unsigned char b) { return isAsciiAlnum(b) || b == '-'; }
-
-void trimEnd(std::wstring& text) {
-    std::size_t length = text.size();
-    while (length > 0 && isClassicSpace(text[length - 1]))
-        --length;
-    text.resize(length);
-}
-
-void trimStart(std::wstring& text) {
-    std::size_t start = 0;
-    while (start < text.size() && isClassicSpace(text[start]))
-        ++start;
-    text.erase(0, start);
-}
 
 // Value of `c` as a digit of `base` (10 or 16), or -1.
 int digitValue(wchar_t c, unsigned base) {
@@ -172,7 +180,7 @@ public:
     virtual ~CState() = default;
     virtual void leave() const {}
     virtual bool next(CXmlReader& reader) const = 0;
-    virtual bool nextAttribute(CXmlReader&, std::wstring&, std::wstring&, bool*) const { return false; }
+    virtual bool nextAttribute(CXmlReader&, bool*) const { return false; }
 };
 
 template <class Iterator>
@@ -198,22 +206,34 @@ public:
             }
             reader.markToken();
             if (!reader.atMarkup()) {
-                reader.readText<Encoding>(reader.tokenText_, L'<', false, true);
-                trimEnd(reader.tokenText_);
-                if (reader.tokenText_.empty())
+                if (reader.skipSpaceBeforeMarkup())
                     continue;  // white space between tags is no token
+                reader.readText<Encoding>(reader.text_, L'<', false, true);
+                reader.text_.trimEnd();
+                if (reader.text_.empty())
+                    continue;
                 reader.tokenKind_ = TokenKind::Text;
                 return true;
+            }
+            // The usual tags, "<" and a letter or "</", straight from the bytes.
+            if (reader.pending_ == 0 && reader.end_ - reader.cursor_ >= 2) {
+                const unsigned char second = static_cast<unsigned char>(reader.cursor_[1]);
+                if (isAsciiLetter(second)) {
+                    reader.takeByte();
+                    reader.readElementStart<Encoding>();
+                    return true;
+                }
+                if (second == '/') {
+                    reader.takePlainBytesTo(reader.cursor_ + 2);
+                    reader.readEndTag<Encoding>();
+                    return true;
+                }
             }
             reader.getChar<Encoding>();
             const Position afterOpen = reader.here();
             const wchar_t c = reader.getChar<Encoding>();
             if (c == L'/') {
-                reader.readName<Encoding>(reader.tokenText_);
-                reader.requireInput();
-                reader.skipMarkupSpace<Encoding>();
-                reader.expectChar<Encoding>(L'>', kExpectedGreater);
-                reader.tokenKind_ = TokenKind::ElementEnd;
+                reader.readEndTag<Encoding>();
                 return true;
             }
             if (c == L'!') {
@@ -239,6 +259,20 @@ public:
     bool next(CXmlReader& reader) const override {
         reader.skipMarkupSpace<Encoding>();
         for (;;) {
+            // The usual ends, ">" and "/>", straight from the bytes.
+            if (reader.pending_ == 0 && reader.cursor_ != reader.end_) {
+                if (*reader.cursor_ == '>') {
+                    reader.takeByte();
+                    reader.setState(&CStateContent<Encoding>::instance);
+                    return CStateContent<Encoding>::instance.next(reader);
+                }
+                if (*reader.cursor_ == '/' && reader.end_ - reader.cursor_ >= 2 && reader.cursor_[1] == '>') {
+                    reader.takePlainBytesTo(reader.cursor_ + 2);
+                    reader.setState(&CStateContent<Encoding>::instance);
+                    reader.tokenKind_ = TokenKind::ElementEnd;
+                    return true;
+                }
+            }
             const Position before = reader.here();
             const wchar_t c = reader.getChar<Encoding>();
             if (c == L'>') {
@@ -253,23 +287,26 @@ public:
                 return true;
             }
             reader.pushBack(c, before);
-            std::wstring name;
-            std::wstring value;
-            reader.readAttribute<Encoding>(name, value);
+            reader.readAttribute<Encoding>();
             reader.requireInput();
             reader.skipMarkupSpace<Encoding>();
         }
     }
 
-    bool nextAttribute(CXmlReader& reader, std::wstring& name, std::wstring& value,
-                       bool* onNewLine) const override {
-        const bool lineBreak = reader.skipMarkupSpace<Encoding>();
+    bool nextAttribute(CXmlReader& reader, bool* onNewLine) const override {
+        bool lineBreak = false;
+        // The usual single space before an attribute, straight from the bytes.
+        if (reader.pending_ == 0 && reader.end_ - reader.cursor_ >= 2 && reader.cursor_[0] == ' ' &&
+            isAsciiLetter(static_cast<unsigned char>(reader.cursor_[1])))
+            reader.takeByte();
+        else
+            lineBreak = reader.skipMarkupSpace<Encoding>();
         if (onNewLine)
             *onNewLine = lineBreak;
         const wchar_t c = reader.peekChar<Encoding>();
         if (c == L'>' || c == L'/')
             return false;
-        reader.readAttribute<Encoding>(name, value);
+        reader.readAttribute<Encoding>();
         reader.requireInput();
         return true;
     }
@@ -311,8 +348,6 @@ typename CXmlReader<Iterator>::template CStateToElement<Encoding>
 
 template <class Iterator>
 CXmlReader<Iterator>::CXmlReader(Iterator begin, Iterator end) : cursor_(begin), end_(end) {
-    // Room for the usual token at once, rather than growing through several sizes.
-    tokenText_.reserve(kUsualTokenLength);
     readProlog();
 }
 
@@ -327,8 +362,8 @@ bool CXmlReader<Iterator>::next() {
 }
 
 template <class Iterator>
-bool CXmlReader<Iterator>::nextAttribute(std::wstring& name, std::wstring& value, bool* onNewLine) {
-    return state_->nextAttribute(*this, name, value, onNewLine);
+bool CXmlReader<Iterator>::nextAttribute(bool* onNewLine) {
+    return state_->nextAttribute(*this, onNewLine);
 }
 
 template <class Iterator>
@@ -365,9 +400,9 @@ void CXmlReader<Iterator>::readProlog() {
 // After "<?": returns whether the declaration named utf-8.
 template <class Iterator>
 bool CXmlReader<Iterator>::readDeclaration() {
-    expectKeyword(L"xml", L"expected 'xml' but found '");
+    expectKeyword("xml", L"expected 'xml' but found '");
     skipDeclarationSpace();
-    expectKeyword(L"version", L"expected 'version' but found '");
+    expectKeyword("version", L"expected 'version' but found '");
     skipDeclarationSpace();
     expectByte('=', L"expected '=' but found '");
     skipDeclarationSpace();
@@ -386,26 +421,26 @@ bool CXmlReader<Iterator>::readDeclaration() {
     requireByte();
     bool utf8 = false;
     if (*cursor_ != '?') {
-        expectKeyword(L"encoding", L"expected 'encoding' but found '");
+        expectKeyword("encoding", L"expected 'encoding' but found '");
         skipDeclarationSpace();
         expectByte('=', L"expected '=' but found '");
         skipDeclarationSpace();
         expectByte('"', L"expected '\"' but found '");
         const Position valueStart = here();
-        std::wstring value;
+        const Iterator value = cursor_;
         for (;;) {
             requireByte();
-            const unsigned char b = static_cast<unsigned char>(*cursor_);
-            if (!isEncodingByte(b))
+            if (!isEncodingByte(static_cast<unsigned char>(*cursor_)))
                 break;
-            value += static_cast<wchar_t>(b);
             takeByte();
         }
+        const Iterator valueEnd = cursor_;
         if (*cursor_ != '"')
             fail(kUnexpectedCharacter);
         takeByte();
-        if (value != L"utf-8")
-            failFound(L"unknown encoding type '", value, valueStart);
+        const std::string_view utf8Name = "utf-8";
+        if (!std::equal(value, valueEnd, utf8Name.begin(), utf8Name.end()))
+            failFound(L"unknown encoding type '", std::wstring(value, valueEnd), valueStart);
         utf8 = true;
         skipDeclarationSpace();
         requireByte();
@@ -433,24 +468,23 @@ void CXmlReader<Iterator>::skipDeclarationSpace() {
     }
 }
 
+// Takes a keyword of the declaration; returns where it began.
 template <class Iterator>
-std::wstring CXmlReader<Iterator>::readKeyword() {
-    std::wstring keyword;
-    while (cursor_ != end_ && isKeywordByte(static_cast<unsigned char>(*cursor_))) {
-        keyword += static_cast<wchar_t>(*cursor_);
+Iterator CXmlReader<Iterator>::takeKeyword() {
+    const Iterator first = cursor_;
+    while (cursor_ != end_ && isKeywordByte(static_cast<unsigned char>(*cursor_)))
         takeByte();
-    }
-    if (keyword.empty())
+    if (cursor_ == first)
         fail(kUnexpectedCharacter);
-    return keyword;
+    return first;
 }
 
 template <class Iterator>
-void CXmlReader<Iterator>::expectKeyword(const wchar_t* keyword, const wchar_t* message) {
+void CXmlReader<Iterator>::expectKeyword(std::string_view keyword, const wchar_t* message) {
     requireByte();
-    const std::wstring found = readKeyword();
-    if (found != keyword)
-        failFound(message, found, here());
+    const Iterator found = takeKeyword();
+    if (!std::equal(found, cursor_, keyword.begin(), keyword.end()))
+        failFound(message, std::wstring(found, cursor_), here());
 }
 
 template <class Iterator>
@@ -577,55 +611,94 @@ void CXmlReader<Iterator>::setState(const CState* state) {
 
 // ---- Names, markup space, text, references, attributes, comments ----
 
+// A name is ASCII: the usual one is a run of name bytes seen where it stands. One whose
+// characters need decoding (a first letter pushed back, an over-long form) is collected in
+// `scratch`, a character at a time.
 template <class Iterator>
 template <class Encoding>
-void CXmlReader<Iterator>::readName(std::wstring& target) {
-    target.clear();
+std::string_view CXmlReader<Iterator>::readName(std::string& scratch) {
     if (pending_ == 0 && cursor_ != end_ && isAsciiLetter(static_cast<unsigned char>(*cursor_))) {
-        // The usual name: its first letter is taken with the rest of the run.
-        if (takeNameRun(target))
-            return;
+        const Iterator first = cursor_;
+        Iterator p = cursor_ + 1;
+        while (p != end_ && (kByteClass[static_cast<unsigned char>(*p)] & kNameByte) != 0)
+            ++p;
+        takePlainBytesTo(p);
+        const std::string_view run(&*first, static_cast<std::size_t>(p - first));
+        if (p == end_ || endsNameUnread(static_cast<unsigned char>(*p)))
+            return run;
+        scratch.assign(run);
     } else {
         const Position before = here();
         const wchar_t first = getChar<Encoding>();
         if (!isAsciiLetter(first))
             failAt(kUnexpectedCharacter, before);
-        target += first;
-        if (takeNameRun(target))
-            return;
+        scratch.assign(1, static_cast<char>(first));
     }
     while (!atEnd()) {
         const Position before = here();
         const wchar_t c = getChar<Encoding>();
         if (!isNameChar(c)) {
             pushBack(c, before);
-            return;
+            break;
         }
-        target += c;
+        scratch += static_cast<char>(c);
     }
-}
-
-// Name characters are ASCII, so a run of them is taken straight from the bytes. True when the
-// name surely ends here: at the end of the input, or before printable ASCII, which is left
-// unread (the same as reading it and pushing it back). Only called with nothing pending.
-template <class Iterator>
-bool CXmlReader<Iterator>::takeNameRun(std::wstring& target) {
-    Iterator p = cursor_;
-    while (p != end_ && (kByteClass[static_cast<unsigned char>(*p)] & kNameByte) != 0)
-        ++p;
-    appendWidened(target, cursor_, p);
-    takePlainBytesTo(p);
-    return p == end_ || isPlainByte(*p);
+    return scratch;
 }
 
 // The name of a start tag makes an ElementStart token; the tag's attributes follow.
 template <class Iterator>
 template <class Encoding>
 void CXmlReader<Iterator>::readElementStart() {
-    readName<Encoding>(tokenText_);
+    tokenName_ = readName<Encoding>(tokenNameScratch_);
     requireInput();
     tokenKind_ = TokenKind::ElementStart;
     setState(&CStateElement<Encoding>::instance);
+}
+
+// After "</": the name, markup space and '>'.
+template <class Iterator>
+template <class Encoding>
+void CXmlReader<Iterator>::readEndTag() {
+    tokenName_ = readName<Encoding>(tokenNameScratch_);
+    requireInput();
+    if (pending_ == 0 && *cursor_ == '>') {
+        takeByte();  // the usual end, right after the name
+    } else {
+        skipMarkupSpace<Encoding>();
+        expectChar<Encoding>(L'>', kExpectedGreater);
+    }
+    tokenKind_ = TokenKind::ElementEnd;
+}
+
+// Character data of spaces, tabs and line breaks only, up to a tag or the end of the input,
+// makes no token: it is taken here, or else nothing is taken. Only with nothing pending.
+template <class Iterator>
+bool CXmlReader<Iterator>::skipSpaceBeforeMarkup() {
+    if (pending_ != 0)
+        return false;
+    std::uint32_t row = row_;
+    std::uint32_t column = column_;
+    Iterator p = cursor_;
+    for (; p != end_; ++p) {
+        const char b = *p;
+        if (isSpaceOrTab(b)) {
+            ++column;
+        } else if (b == '\n' || b == '\r') {
+            if (b == '\r' && end_ - p >= 2 && p[1] == '\n')
+                ++p;
+            ++row;
+            column = 0;
+        } else {
+            break;
+        }
+    }
+    if (p != end_ && *p != '<')
+        return false;
+    cursor_ = p;
+    row_ = row;
+    column_ = column;
+    return true;
 }
 
 // Skips spaces, tabs and line breaks; true when a line break was among them.
@@ -672,7 +745,7 @@ bool CXmlReader<Iterator>::skipMarkupSpace() {
 // it, so the text on both sides joins directly; references are decoded.
 template <class Iterator>
 template <class Encoding>
-void CXmlReader<Iterator>::readText(std::wstring& target, wchar_t terminator, bool consumeTerminator,
+void CXmlReader<Iterator>::readText(CTextBuffer& target, wchar_t terminator, bool consumeTerminator,
                                     bool atLineStart) {
     target.clear();
     for (;;) {
@@ -692,21 +765,21 @@ void CXmlReader<Iterator>::readText(std::wstring& target, wchar_t terminator, bo
                 return;
             }
             if (c == L'\n') {
-                trimEnd(target);
+                target.trimEnd();
                 atLineStart = true;
             } else if (isClassicSpace(c)) {
                 if (!atLineStart)
-                    target += c;
+                    target.push_back(c);
             } else {
                 atLineStart = false;
-                target += c == L'&' ? readReference<Encoding>(before) : c;
+                target.push_back(c == L'&' ? readReference<Encoding>(before) : c);
             }
         }
         if (cursor_ == end_) {
             // Character data may end with the input when it is only white space.
             if (!consumeTerminator) {
-                trimEnd(target);
-                trimStart(target);
+                target.trimEnd();
+                target.trimStart();
                 if (target.empty())
                     return;
             }
@@ -720,7 +793,7 @@ void CXmlReader<Iterator>::readText(std::wstring& target, wchar_t terminator, bo
 // reference, the terminator, or a byte that needs decoding. False when it took nothing (also
 // when a character is pending).
 template <class Iterator>
-bool CXmlReader<Iterator>::takeTextRun(std::wstring& target, wchar_t terminator, bool& atLineStart) {
+bool CXmlReader<Iterator>::takeTextRun(CTextBuffer& target, wchar_t terminator, bool& atLineStart) {
     if (pending_ != 0)
         return false;
     const unsigned char allowed = textByteMask(terminator);
@@ -732,18 +805,44 @@ bool CXmlReader<Iterator>::takeTextRun(std::wstring& target, wchar_t terminator,
                 ++p;
         }
         const Iterator kept = p;
-        while (p != end_ && (kByteClass[static_cast<unsigned char>(*p)] & allowed) != 0)
-            ++p;
-        if (p != kept) {
-            appendWidened(target, kept, p);
+        p = widenTextRun(p, target, static_cast<unsigned char>(terminator), allowed);
+        if (p != kept)
             atLineStart = false;
-        }
         takePlainBytesTo(p);
         if (p == end_ || (*p != '\n' && *p != '\r'))
             return cursor_ != start;
         takeLineBreak();
-        trimEnd(target);
+        target.trimEnd();
         atLineStart = true;
+    }
+}
+
+// Widens the bytes from `p` into `target` as long as `allowed` lets them into the run; returns
+// where the run ends. Whole words go at once: each is widened in full (the buffer has the room)
+// and then only its bytes before the first stop are kept.
+template <class Iterator>
+Iterator CXmlReader<Iterator>::widenTextRun(Iterator p, CTextBuffer& target, unsigned char terminator,
+                                            unsigned char allowed) const {
+    for (;;) {
+        while (end_ - p >= static_cast<std::ptrdiff_t>(sizeof(Word))) {
+            const Word stops = textStops(loadWord(p), terminator);
+            wchar_t* out = target.reserve(sizeof(Word));
+            for (std::size_t i = 0; i < sizeof(Word); ++i)
+                out[i] = static_cast<unsigned char>(p[static_cast<std::ptrdiff_t>(i)]);
+            if (stops != 0) {
+                const std::size_t taken = static_cast<std::size_t>(__builtin_ctzll(stops)) / 8;
+                target.advance(taken);
+                p += static_cast<std::ptrdiff_t>(taken);
+                break;
+            }
+            target.advance(sizeof(Word));
+            p += static_cast<std::ptrdiff_t>(sizeof(Word));
+        }
+        // The last bytes of the input, and a tab, one at a time.
+        if (p == end_ || (kByteClass[static_cast<unsigned char>(*p)] & allowed) == 0)
+            return p;
+        target.push_back(static_cast<unsigned char>(*p));
+        ++p;
     }
 }
 
@@ -817,8 +916,10 @@ void CXmlReader<Iterator>::expectReferenceRest(const wchar_t* rest, Position amp
 
 template <class Iterator>
 template <class Encoding>
-void CXmlReader<Iterator>::readAttribute(std::wstring& name, std::wstring& value) {
-    readName<Encoding>(name);
+void CXmlReader<Iterator>::readAttribute() {
+    if (takePlainAttribute())
+        return;
+    attributeName_ = readName<Encoding>(attributeNameScratch_);
     requireInput();
     wchar_t quote = takeTightEqualsAndQuote();
     if (quote == 0) {
@@ -831,7 +932,29 @@ void CXmlReader<Iterator>::readAttribute(std::wstring& name, std::wstring& value
             failFound(L"expected '\"' or ''' but found '", std::wstring_view(&quote, 1), here());
         requireInput();
     }
-    readText<Encoding>(value, quote, true, false);
+    readText<Encoding>(text_, quote, true, false);
+}
+
+// The usual attribute, name="value" with nothing in the value to decode, fold or end a line,
+// taken straight from the bytes in one go. False, with nothing taken, for anything else.
+template <class Iterator>
+bool CXmlReader<Iterator>::takePlainAttribute() {
+    if (pending_ != 0 || cursor_ == end_ || !isAsciiLetter(static_cast<unsigned char>(*cursor_)))
+        return false;
+    Iterator p = cursor_ + 1;
+    while (p != end_ && (kByteClass[static_cast<unsigned char>(*p)] & kNameByte) != 0)
+        ++p;
+    if (end_ - p < 2 || p[0] != '=' || (p[1] != '"' && p[1] != '\''))
+        return false;
+    const Iterator nameEnd = p;
+    const unsigned char quote = static_cast<unsigned char>(p[1]);
+    text_.clear();
+    p = widenTextRun(p + 2, text_, quote, textByteMask(quote));
+    if (p == end_ || static_cast<unsigned char>(*p) != quote)
+        return false;
+    attributeName_ = std::string_view(&*cursor_, static_cast<std::size_t>(nameEnd - cursor_));
+    takePlainBytesTo(p + 1);
+    return true;
 }
 
 // The usual `="` or `='` right after an attribute name, with more input after it, taken in one
@@ -853,32 +976,33 @@ template <class Encoding>
 void CXmlReader<Iterator>::readComment() {
     expectChar<Encoding>(L'-', L"expected '-' but found '");
     expectChar<Encoding>(L'-', L"expected '-' but found '");
-    tokenText_.clear();
+    text_.clear();
     for (;;) {
         if (pending_ == 0) {
             // Plain characters up to the next dash, straight from the bytes.
             Iterator p = cursor_;
             while (p != end_ && (isPlainByte(*p) || isSpaceOrTab(*p)) && *p != '-')
                 ++p;
-            appendWidened(tokenText_, cursor_, p);
+            appendWidened(text_, cursor_, p);
             takePlainBytesTo(p);
         }
         const wchar_t c = getChar<Encoding>();
         if (c != L'-') {
-            tokenText_ += c;
+            text_.push_back(c);
             continue;
         }
         const wchar_t second = getChar<Encoding>();
         if (second != L'-') {
-            tokenText_ += L'-';
-            tokenText_ += second;
+            text_.push_back(L'-');
+            text_.push_back(second);
             continue;
         }
         const wchar_t third = getChar<Encoding>();
         if (third == L'>')
             break;
-        tokenText_ += L"--";
-        tokenText_ += third;
+        text_.push_back(L'-');
+        text_.push_back(L'-');
+        text_.push_back(third);
     }
     tokenKind_ = TokenKind::Comment;
 }

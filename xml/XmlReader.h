@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "TextBuffer.h"
+
 namespace xml {
 
 enum class TokenKind { Text = 1, ElementStart = 2, ElementEnd = 3, Comment = 4 };
@@ -26,13 +28,22 @@ public:
 
     // Reads the next token; false when the input holds no further token.
     bool next();
-    // After an ElementStart token: the next attribute of that start tag; false after the last.
-    // `onNewLine`, when given, tells whether a line break stood before the attribute.
-    bool nextAttribute(std::wstring& name, std::wstring& value, bool* onNewLine = nullptr);
+    // After an ElementStart token: the next attribute of that start tag into attributeName()
+    // and attributeValue(); false after the last. `onNewLine`, when given, tells whether a line
+    // break stood before the attribute.
+    bool nextAttribute(bool* onNewLine = nullptr);
 
     TokenKind tokenKind() const { return tokenKind_; }
-    // Element name, character data or comment body; reused from token to token.
-    const std::wstring& tokenText() const { return tokenText_; }
+    // ElementStart and ElementEnd: the element's name. Names are ASCII, so they come as bytes,
+    // most often seen where they stand in the input; valid until the next name is read.
+    std::string_view tokenName() const { return tokenName_; }
+    // Text and Comment: the character data or comment body; reused from token to token.
+    const CTextBuffer& tokenText() const { return text_; }
+    std::string_view attributeName() const { return attributeName_; }
+    // The same buffer as tokenText(): a value lasts until the next token or attribute.
+    const CTextBuffer& attributeValue() const { return text_; }
+    // Where texts and values are widened into, for a caller that lends it room of its own.
+    CTextBuffer& textBuffer() { return text_; }
     // 0-based position where the current token began.
     std::uint32_t tokenRow() const { return tokenRow_; }
     std::uint32_t tokenColumn() const { return tokenColumn_; }
@@ -59,8 +70,8 @@ private:
     void readProlog();
     bool readDeclaration();
     void skipDeclarationSpace();
-    std::wstring readKeyword();
-    void expectKeyword(const wchar_t* keyword, const wchar_t* message);
+    Iterator takeKeyword();
+    void expectKeyword(std::string_view keyword, const wchar_t* message);
     void expectByte(char expected, const wchar_t* message);
     void takeByte();
     void takePlainBytesTo(Iterator p);
@@ -74,15 +85,19 @@ private:
     template <class Encoding>
     void expectChar(wchar_t expected, const wchar_t* message);
     template <class Encoding>
-    void readName(std::wstring& target);
-    bool takeNameRun(std::wstring& target);
+    std::string_view readName(std::string& scratch);
     template <class Encoding>
     void readElementStart();
     template <class Encoding>
+    void readEndTag();
+    bool skipSpaceBeforeMarkup();
+    template <class Encoding>
     bool skipMarkupSpace();
     template <class Encoding>
-    void readText(std::wstring& target, wchar_t terminator, bool consumeTerminator, bool atLineStart);
-    bool takeTextRun(std::wstring& target, wchar_t terminator, bool& atLineStart);
+    void readText(CTextBuffer& target, wchar_t terminator, bool consumeTerminator, bool atLineStart);
+    bool takeTextRun(CTextBuffer& target, wchar_t terminator, bool& atLineStart);
+    Iterator widenTextRun(Iterator p, CTextBuffer& target, unsigned char terminator,
+                          unsigned char allowed) const;
     template <class Encoding>
     wchar_t readReference(Position ampersand);
     template <class Encoding>
@@ -90,7 +105,8 @@ private:
     template <class Encoding>
     void expectReferenceRest(const wchar_t* rest, Position ampersand);
     template <class Encoding>
-    void readAttribute(std::wstring& name, std::wstring& value);
+    void readAttribute();
+    bool takePlainAttribute();
     wchar_t takeTightEqualsAndQuote();
     template <class Encoding>
     void readComment();
@@ -115,7 +131,12 @@ private:
     Iterator end_;
     wchar_t pending_ = 0;  // one pushed-back character; 0 means none
     TokenKind tokenKind_ = TokenKind::Text;
-    std::wstring tokenText_;
+    std::string_view tokenName_;
+    std::string_view attributeName_;
+    CTextBuffer text_;
+    // Names that had to be decoded character by character.
+    std::string tokenNameScratch_;
+    std::string attributeNameScratch_;
     std::uint32_t tokenRow_ = 0;
     std::uint32_t tokenColumn_ = 0;
     std::uint32_t row_ = 0;

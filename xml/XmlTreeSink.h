@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "XmlNodeElement.h"
@@ -19,7 +20,7 @@ public:
     void text(Element& parent, const CXmlReader<const char*>& reader);
     void adopt(Element& parent, Element child);
     void close(Element&) {}
-    bool named(const Element& element, const std::wstring& name) const { return element->name == name; }
+    bool named(const Element& element, std::string_view name) const;
 
 private:
     // Reused scratch entries, so that each element's own list is allocated once, at its final

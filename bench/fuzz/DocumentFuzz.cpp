@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "xml/ParseError.h"
 #include "xml/XmlDocument.h"
@@ -13,17 +14,22 @@
 
 namespace {
 
-void requireUtf16(const std::wstring& text) {
+void requireUtf16(std::wstring_view text) {
     for (wchar_t c : text) {
         if (static_cast<std::uint32_t>(c) > 0xFFFFu)
             __builtin_trap();
     }
 }
 
-void append(std::wstring& transcript, const std::wstring& text) {
+void append(std::wstring& transcript, std::wstring_view text) {
     requireUtf16(text);
     transcript += text;
     transcript += L'\x1';
+}
+
+// Names are ASCII bytes; anything else in one is caught by the comparison with the tree.
+void appendName(std::wstring& transcript, std::string_view name) {
+    append(transcript, std::wstring(name.begin(), name.end()));
 }
 
 // Every token, attribute and position the reader gives, in the builder's calling order, and
@@ -36,14 +42,18 @@ std::wstring transcript(Iterator begin, Iterator end) {
         while (reader.next()) {
             out += std::to_wstring(static_cast<int>(reader.tokenKind())) + L'@' +
                    std::to_wstring(reader.tokenRow()) + L':' + std::to_wstring(reader.tokenColumn());
-            append(out, reader.tokenText());
-            if (reader.tokenKind() != xml::TokenKind::ElementStart)
+            const xml::TokenKind kind = reader.tokenKind();
+            if (kind == xml::TokenKind::Text || kind == xml::TokenKind::Comment) {
+                append(out, reader.tokenText().view());
                 continue;
-            std::wstring name, value;
+            }
+            appendName(out, reader.tokenName());
+            if (kind != xml::TokenKind::ElementStart)
+                continue;
             bool onNewLine = false;
-            while (reader.nextAttribute(name, value, &onNewLine)) {
-                append(out, name);
-                append(out, value);
+            while (reader.nextAttribute(&onNewLine)) {
+                appendName(out, reader.attributeName());
+                append(out, reader.attributeValue().view());
                 out += onNewLine ? L'n' : L's';
             }
         }

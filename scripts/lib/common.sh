@@ -69,14 +69,44 @@ build_host() {
   cmake --build "$HOST_BUILD"
 }
 
+# fetch_debian_source PACKAGE DEST: Debian's source of PACKAGE, unpacked into DEST (once).
+# Without source entries in the machine's apt, this call alone gets one, with lists and cache
+# of its own, so that the machine's sources and package lists stay as they were.
+fetch_debian_source() {
+  local package=$1 dest=$2
+  [ -d "$dest" ] && return 0
+  log "fetching Debian's source of $package"
+  local work codename
+  work=$(mktemp -d)
+  local options=()
+  if ! apt-get source --print-uris "$package" >/dev/null 2>&1; then
+    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    mkdir -p "$work/sources" "$work/lists/partial" "$work/cache"
+    printf '%s\n' "Types: deb-src" "URIs: http://deb.debian.org/debian" "Suites: $codename" \
+      "Components: main" "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" \
+      >"$work/sources/debian-source.sources"
+    options=(-o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$work/sources"
+             -o "Dir::State::Lists=$work/lists" -o "Dir::Cache=$work/cache")
+    apt-get "${options[@]}" update -qq
+  fi
+  mkdir -p "$work/unpacked" "$(dirname "$dest")"
+  (cd "$work/unpacked" && apt-get "${options[@]}" source -qq "$package" >/dev/null 2>&1)
+  mv "$work/unpacked/$package"-*/ "$dest"
+  rm -rf "$work"
+}
+
 # The optimised host build for the benchmarks: the shipping compiler family, no sanitizers.
+# Among the peers is pugixml in its wide-character mode, which Debian does not ship: it is
+# built from Debian's source.
 BENCH_BUILD="$BUILD_ROOT/bench"
 build_bench() {
+  local pugixml_source="$BENCH_BUILD/peers/pugixml"
+  fetch_debian_source pugixml "$pugixml_source"
   log "building bench"
   cmake -S "$REPO_ROOT" -B "$BENCH_BUILD" -G Ninja \
     -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ \
-    -DHOST_SANITIZE=OFF >/dev/null
+    -DHOST_SANITIZE=OFF -DPUGIXML_SOURCE_DIR="$pugixml_source" >/dev/null
   cmake --build "$BENCH_BUILD" --target xml_bench
 }
 

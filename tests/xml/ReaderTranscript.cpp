@@ -8,6 +8,9 @@
 
 namespace {
 
+// Names are ASCII bytes.
+std::wstring widened(std::string_view name) { return std::wstring(name.begin(), name.end()); }
+
 std::wstring positionOf(std::uint32_t row, std::uint32_t column) {
     return L"@" + std::to_wstring(row) + L":" + std::to_wstring(column);
 }
@@ -21,23 +24,23 @@ std::wstring transcriptOf(Iterator begin, Iterator end) {
             const std::wstring at = positionOf(reader.tokenRow(), reader.tokenColumn());
             switch (reader.tokenKind()) {
                 case xml::TokenKind::ElementStart: {
-                    out += L"<" + reader.tokenText() + at;
-                    std::wstring name;
-                    std::wstring value;
+                    out += L"<" + widened(reader.tokenName()) + at;
                     bool onNewLine = false;
-                    while (reader.nextAttribute(name, value, &onNewLine))
-                        out += (onNewLine ? L" ^" : L" ") + name + L"='" + value + L"'";
+                    while (reader.nextAttribute(&onNewLine)) {
+                        out += (onNewLine ? L" ^" : L" ") + widened(reader.attributeName()) + L"='" +
+                               std::wstring(reader.attributeValue().view()) + L"'";
+                    }
                     out += L">";
                     break;
                 }
                 case xml::TokenKind::ElementEnd:
-                    out += L"</" + reader.tokenText() + at + L">";
+                    out += L"</" + widened(reader.tokenName()) + at + L">";
                     break;
                 case xml::TokenKind::Text:
-                    out += L"\"" + reader.tokenText() + L"\"" + at;
+                    out += L"\"" + std::wstring(reader.tokenText().view()) + L"\"" + at;
                     break;
                 case xml::TokenKind::Comment:
-                    out += L"!--" + reader.tokenText() + L"--" + at;
+                    out += L"!--" + std::wstring(reader.tokenText().view()) + L"--" + at;
                     break;
             }
         }

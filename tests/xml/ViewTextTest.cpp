@@ -48,13 +48,13 @@ TEST(NameTable, OneRecordPerDistinctName) {
     std::vector<CViewText> first;
     // Enough names that the table grows several times on the way.
     for (int i = 0; i < 1000; ++i)
-        first.push_back(names.intern(L"name" + std::to_wstring(i)));
+        first.push_back(names.intern("name" + std::to_string(i)));
     for (int i = 0; i < 1000; ++i) {
-        const CViewText again = names.intern(L"name" + std::to_wstring(i));
+        const CViewText again = names.intern("name" + std::to_string(i));
         EXPECT_TRUE(again.sameRecord(first[static_cast<std::size_t>(i)]));
         EXPECT_EQ(again.view(), L"name" + std::to_wstring(i));
     }
-    EXPECT_FALSE(names.intern(L"Name0").sameRecord(first[0]));
+    EXPECT_FALSE(names.intern("Name0").sameRecord(first[0]));
 }
 
 }  // namespace

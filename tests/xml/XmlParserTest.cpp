@@ -59,6 +59,35 @@ TEST(XmlParser, CopiesShareNameAndTextRecords) {
     EXPECT_TRUE(copy.child(0).text().sameRecord(root.child(0).text()));
 }
 
+// Texts and values are widened straight into the document's storage: short and long ones, one
+// after another, across the ends of blocks and beyond the largest block.
+TEST(XmlParser, TextsAndValuesOfEverySizeStayIntact) {
+    std::string text = "<a>";
+    std::vector<std::wstring> expected;
+    for (std::size_t size = 1; size < (3u << 20) / sizeof(wchar_t); size = size * 3 + 1) {
+        const char letter = static_cast<char>('a' + expected.size() % 26);
+        text += "<t v='" + std::string(size, letter) + "'>" + std::string(size + 1, letter) +
+                "</t><t v='x'>y</t>";
+        expected.emplace_back(size, static_cast<wchar_t>(letter));
+    }
+    text += "</a>";
+    CXmlParser document(text.c_str(), nullptr, nullptr);
+    IXmlReaderNode* root = document.getRoot();
+    ASSERT_EQ(root->getChildCount(), static_cast<int>(2 * expected.size()));
+    std::wstring value;
+    CSafeStringW out(value);
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        IXmlReaderNode* sized = root->getChild(static_cast<int>(2 * i));
+        ASSERT_TRUE(sized->getAttributeValue(0, &out));
+        EXPECT_EQ(value, expected[i]);
+        EXPECT_EQ(sized->getText(), expected[i] + expected[i].front());
+        IXmlReaderNode* small = root->getChild(static_cast<int>(2 * i + 1));
+        ASSERT_TRUE(small->getAttributeValue(0, &out));
+        EXPECT_EQ(value, L"x");
+        EXPECT_STREQ(small->getText(), L"y");
+    }
+}
+
 TEST(XmlParser, ElementsOfOneNameShareOneNameRecord) {
     CXmlParser document("<a b='1'><b b='2'/><c><b/></c></a>", nullptr, nullptr);
     const CXmlParserNode& root = static_cast<CXmlParserNode&>(*document.getRoot());

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "ReaderTranscript.h"
 #include "foundation/Utf8.h"
+#include "xml/XmlReader.h"
 
 namespace {
 
@@ -89,5 +91,65 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"DeclarationThenCommentIsAToken", kDeclaration + "<!--c--><a/>",
                   L"!--c--@0:21<a@0:29></a@0:29>#legacy"}),
     caseName);
+
+}  // namespace
+
+namespace {
+
+// The attribute value and the character data of `<a v="run">run</a>`, read as UTF-8 (no
+// character data: empty).
+std::pair<std::wstring, std::wstring> valueAndText(const std::string& run) {
+    const std::string bytes = kBom + "<a v=\"" + run + "\">" + run + "</a>";
+    xml::CXmlReader<const char*> reader(bytes.data(), bytes.data() + bytes.size());
+    reader.next();
+    reader.nextAttribute();
+    const std::wstring value(reader.attributeValue().view());
+    while (reader.nextAttribute()) {
+    }
+    reader.next();
+    const bool anyText = reader.tokenKind() == xml::TokenKind::Text;
+    return {value, anyText ? std::wstring(reader.tokenText().view()) : std::wstring()};
+}
+
+struct Interruption {
+    const char* name;
+    std::string bytes;
+    std::wstring read;
+};
+
+// Runs of plain text are taken a word of eight bytes at a time: whatever interrupts a run must
+// be seen wherever it stands in a word, and the run must go on after it.
+TEST(XmlReaderRuns, InterruptionsAreSeenAtEveryPlaceInAWord) {
+    const Interruption interruptions[] = {
+        {"reference", "&amp;", L"&"},
+        {"tab", "\t", L"\t"},
+        {"two-byte character", "\xC3\xA9", L"\xE9"},
+        {"delete", "\x7F", L"\x7F"},
+        {"apostrophe and brackets", "'<>", L"'<>"},
+        {"line break and the spaces around it", " \r\n ", L""},
+    };
+    for (const Interruption& interruption : interruptions) {
+        for (std::size_t before = 0; before <= 17; ++before) {
+            for (std::size_t after = 0; after <= 9; ++after) {
+                std::string run(before, 'a');
+                run += interruption.bytes;
+                run.append(after, 'b');
+                const std::wstring read =
+                    std::wstring(before, L'a') + interruption.read + std::wstring(after, L'b');
+                const std::pair<std::wstring, std::wstring> got = valueAndText(run);
+                // Character data loses the white space at its ends; a value keeps it.
+                const std::size_t first = read.find_first_not_of(L" \t");
+                const std::wstring trimmed =
+                    first == std::wstring::npos
+                        ? L""
+                        : read.substr(first, read.find_last_not_of(L" \t") - first + 1);
+                if (interruption.bytes.find('<') == std::string::npos) {
+                    EXPECT_EQ(got.second, trimmed) << interruption.name << " after " << before;
+                }
+                EXPECT_EQ(got.first, read) << interruption.name << " after " << before;
+            }
+        }
+    }
+}
 
 }  // namespace

@@ -11,7 +11,7 @@
 CXmlParser::CXmlParser(const char* text, IXmlResolver* resolver, const wchar_t* documentName)
     : storage_(std::make_shared<detail::CDocumentArena>()), root_(nullptr) {
     xml::CXmlReader<const char*> reader(text, text + std::strlen(text));
-    detail::CXmlParserNodeBuilder builder(this, *storage_);
+    detail::CXmlParserNodeBuilder builder(this, *storage_, reader);
     detail::CXmlParserNodeBuilder::Element root;
     if (!xml::buildDocument(reader, builder, root))
         throw InitError(std::wstring(L"malformed Xml document"));

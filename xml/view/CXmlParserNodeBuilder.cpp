@@ -8,11 +8,14 @@
 
 namespace detail {
 
-CXmlParserNodeBuilder::CXmlParserNodeBuilder(CXmlParser* owner, CDocumentArena& arena)
-    : owner_(owner), arena_(arena), names_(arena), referName_(names_.intern(L"refer")) {
+CXmlParserNodeBuilder::CXmlParserNodeBuilder(CXmlParser* owner, CDocumentArena& arena,
+                                             xml::CXmlReader<const char*>& reader)
+    : owner_(owner),
+      arena_(arena),
+      names_(arena),
+      texts_(arena, reader.textBuffer()),
+      referName_(names_.intern("refer")) {
     // Room for usual documents at once, rather than growing through several sizes.
-    attributeName_.reserve(32);
-    attributeValue_.reserve(128);
     attributes_.reserve(16);
     children_.reserve(64);
 }
@@ -22,7 +25,7 @@ CXmlParserNodeBuilder::Element CXmlParserNodeBuilder::open(xml::CXmlReader<const
     Element element;
     element.row = reader.tokenRow();
     element.column = reader.tokenColumn();
-    element.node = arena_.make<CXmlParserNode>(owner_, names_.intern(reader.tokenText()));
+    element.node = arena_.make<CXmlParserNode>(owner_, names_.intern(reader.tokenName()));
     element.firstChild = children_.size();
     // A root named so is an ordinary element.
     element.isRefer = depth > 1 && element.node->name().sameRecord(referName_);
@@ -30,8 +33,8 @@ CXmlParserNodeBuilder::Element CXmlParserNodeBuilder::open(xml::CXmlReader<const
         ++openRefers_;
 
     attributes_.clear();
-    while (reader.nextAttribute(attributeName_, attributeValue_))
-        attributes_.push_back({names_.intern(attributeName_), CViewText(arena_, attributeValue_)});
+    while (reader.nextAttribute())
+        attributes_.push_back({names_.intern(reader.attributeName()), texts_.keep()});
     if (!attributes_.empty()) {
         const std::uint32_t count = static_cast<std::uint32_t>(attributes_.size());
         CXmlParserNode::Attribute* attributes = arena_.makeArray<CXmlParserNode::Attribute>(count);
@@ -41,9 +44,9 @@ CXmlParserNodeBuilder::Element CXmlParserNodeBuilder::open(xml::CXmlReader<const
     return element;
 }
 
-void CXmlParserNodeBuilder::text(Element& parent, const xml::CXmlReader<const char*>& reader) {
+void CXmlParserNodeBuilder::text(Element& parent, const xml::CXmlReader<const char*>&) {
     if (!parent.anyChild) {
-        parent.node->setText(CViewText(arena_, reader.tokenText()));
+        parent.node->setText(texts_.keep());
         parent.ownText = true;
     }
     parent.anyChild = true;

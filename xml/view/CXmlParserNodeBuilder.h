@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "xml/view/CXmlParserNode.h"
 #include "xml/view/NameTable.h"
+#include "xml/view/TextRoom.h"
 #include "xml/XmlReader.h"
 
 class CXmlParser;
@@ -16,7 +17,8 @@ class CDocumentArena;
 class CXmlReference;
 
 // Builds the view nodes of one document straight from the reader's tokens, for
-// CXmlElementBuilder, into the document's storage. References are noted where they stand and
+// CXmlElementBuilder, into the document's storage: the reader widens the texts straight into
+// it, and names are looked up by their bytes. References are noted where they stand and
 // followed once the whole text has been read, so that a syntax error anywhere comes first.
 class CXmlParserNodeBuilder {
 public:
@@ -32,14 +34,15 @@ public:
         bool isRefer = false;
     };
 
-    CXmlParserNodeBuilder(CXmlParser* owner, CDocumentArena& arena);
+    // Lends `reader` room for its texts in `arena`.
+    CXmlParserNodeBuilder(CXmlParser* owner, CDocumentArena& arena, xml::CXmlReader<const char*>& reader);
 
     Element open(xml::CXmlReader<const char*>& reader, std::uint32_t depth);
     void text(Element& parent, const xml::CXmlReader<const char*>& reader);
     void adopt(Element& parent, const Element& child);
     void close(Element& element);
-    bool named(const Element& element, const std::wstring& name) const {
-        return element.node->name().view() == name;
+    bool named(const Element& element, std::string_view name) const {
+        return element.node->name().spells(name);
     }
 
     // Follows the references noted while reading, in document order: each `refer` element
@@ -63,12 +66,11 @@ private:
     CXmlParser* owner_;
     CDocumentArena& arena_;
     CNameTable names_;
+    CTextRoom texts_;
     const CViewText referName_;
     // `refer` elements open right now: one inside another is only part of the outer one.
     std::uint32_t openRefers_ = 0;
     // Scratch, reused from element to element, so that each array is made once at its size.
-    std::wstring attributeName_;
-    std::wstring attributeValue_;
     std::vector<CXmlParserNode::Attribute> attributes_;
     std::vector<CXmlParserNode*> children_;  // null where a reference will go
     std::vector<NotedReference> references_;

@@ -10,18 +10,27 @@ CDocumentArena::~CDocumentArena() {
 }
 
 void* CDocumentArena::allocateInNewBlock(std::size_t bytes) {
-    const std::size_t size = std::max(bytes, nextBlockSize_);
+    // A block larger than the usual ones serves this request alone; the current one goes on.
+    if (bytes > nextBlockSize_ && next_ != nullptr) {
+        std::size_t size;
+        return allocateBlock(bytes, size);
+    }
+    std::size_t size;
+    char* block = static_cast<char*>(allocateBlock(bytes, size));
+    next_ = block + bytes;
+    end_ = block + size;
+    return block;
+}
+
+void* CDocumentArena::allocateBlock(std::size_t bytes, std::size_t& size) {
+    size = std::max(bytes, nextBlockSize_);
     // Room first, so that the new block cannot be lost on the way in.
     if (blocks_.size() == blocks_.capacity())
         blocks_.reserve(blocks_.size() * 2 + 8);
-    char* block = static_cast<char*>(::operator new(size));
+    void* block = ::operator new(size);
     blocks_.push_back(block);
-    // A block larger than the usual ones serves this request alone; the current one goes on.
-    if (size > nextBlockSize_ && next_ != nullptr)
-        return block;
-    next_ = block + bytes;
-    end_ = block + size;
-    nextBlockSize_ = std::min(nextBlockSize_ * 2, kLargestBlock);
+    if (size == nextBlockSize_)
+        nextBlockSize_ = std::min(nextBlockSize_ * 2, kLargestBlock);
     return block;
 }
 

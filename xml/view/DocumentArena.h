@@ -39,6 +39,10 @@ public:
         return static_cast<T*>(allocate(sizeof(T) * count));
     }
 
+    // A block of its own of at least `bytes`, for a caller that fills it itself; `size` is what
+    // it holds. Valid while the arena lives.
+    void* allocateBlock(std::size_t bytes, std::size_t& size);
+
     // Keeps `other` alive as long as this arena, for records shared from it.
     void keepAlive(std::shared_ptr<const CDocumentArena> other);
 

@@ -1,5 +1,6 @@
 #include "ViewText.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "DocumentArena.h"
@@ -23,16 +24,33 @@ const EmptyRecord emptyRecord = {{0u}, L'\0'};
 
 CViewText::CViewText() : record_(&emptyRecord.record) {}
 
-CViewText::CViewText(CDocumentArena& arena, std::wstring_view text) : record_(&emptyRecord.record) {
-    if (text.empty())
-        return;
-    Record* record = static_cast<Record*>(
-        arena.allocate(sizeof(Record) + (text.size() + 1) * sizeof(wchar_t)));
-    record->length = static_cast<std::uint32_t>(text.size());
+namespace {
+
+// A record for `length` characters, to be filled by the caller.
+wchar_t* makeRecord(CDocumentArena& arena, std::size_t length, const CViewText::Record*& made) {
+    auto* record = static_cast<CViewText::Record*>(
+        arena.allocate(sizeof(CViewText::Record) + (length + 1) * sizeof(wchar_t)));
+    record->length = static_cast<std::uint32_t>(length);
     wchar_t* chars = reinterpret_cast<wchar_t*>(record + 1);
-    std::memcpy(chars, text.data(), text.size() * sizeof(wchar_t));
-    chars[text.size()] = L'\0';
-    record_ = record;
+    chars[length] = L'\0';
+    made = record;
+    return chars;
+}
+
+}  // namespace
+
+CViewText::CViewText(CDocumentArena& arena, std::wstring_view text) : record_(&emptyRecord.record) {
+    if (!text.empty())
+        std::memcpy(makeRecord(arena, text.size(), record_), text.data(), text.size() * sizeof(wchar_t));
+}
+
+CViewText::CViewText(CDocumentArena& arena, std::string_view ascii) : record_(&emptyRecord.record) {
+    if (!ascii.empty())
+        std::copy(ascii.begin(), ascii.end(), makeRecord(arena, ascii.size(), record_));
+}
+
+bool CViewText::spells(std::string_view ascii) const {
+    return std::equal(chars(), chars() + length(), ascii.begin(), ascii.end());
 }
 
 }  // namespace detail

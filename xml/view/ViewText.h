@@ -21,12 +21,18 @@ public:
     CViewText();
     // A new record in `arena` holding `text`.
     CViewText(CDocumentArena& arena, std::wstring_view text);
+    // A new record in `arena` holding the ASCII bytes `ascii`, widened.
+    CViewText(CDocumentArena& arena, std::string_view ascii);
+    // The text of a record made in place, its characters and closing zero already after it.
+    explicit CViewText(const Record* record) : record_(record) {}
 
     // Zero-terminated; valid while the arena that holds the record lives.
     const wchar_t* chars() const { return reinterpret_cast<const wchar_t*>(record_ + 1); }
     std::size_t length() const { return record_->length; }
     std::wstring_view view() const { return {chars(), length()}; }
     bool sameRecord(const CViewText& other) const { return record_ == other.record_; }
+    // Whether the text is the ASCII bytes `ascii`, widened.
+    bool spells(std::string_view ascii) const;
 
 private:
     const Record* record_;
