@@ -11,7 +11,7 @@
 class IRendererFactory : public IGeneric {
 public:
     // Slot 3 belongs to the game's own use of the library; the settings utility never calls it.
-    virtual void* reservedSlot3() = 0;  // 3
+    virtual void* reservedSlot3() { return nullptr; }  // 3
     // Null on failure. The description outlives the factory; give it back with its release().
     virtual renderer::IRendererDesc* createRendererDesc() = 0;  // 4
 

@@ -1,9 +1,10 @@
 #pragma once
 
-// Interface type identifiers answered by `cast`. Fixed values: modules built elsewhere use them.
-const unsigned int TYPEID_ISafeStringW = 0xd1ec8035u;
-const unsigned int TYPEID_ISafeString = 0x399e898fu;
-const unsigned int TYPEID_IXmlReader = 0x6610957du;
-const unsigned int TYPEID_IXmlReaderNode = 0x6513b1c0u;
-const unsigned int TYPEID_IXmlResolver = 0xba5d8952u;
-const unsigned int TYPEID_IXmlData = 0x54e9b781u;
+/* Interface type identifiers answered by `cast`. Fixed values: modules built elsewhere use them.
+   Plain constants, so that slot tables written in C can use them too. */
+static const unsigned int TYPEID_ISafeStringW = 0xd1ec8035u;
+static const unsigned int TYPEID_ISafeString = 0x399e898fu;
+static const unsigned int TYPEID_IXmlReader = 0x6610957du;
+static const unsigned int TYPEID_IXmlReaderNode = 0x6513b1c0u;
+static const unsigned int TYPEID_IXmlResolver = 0xba5d8952u;
+static const unsigned int TYPEID_IXmlData = 0x54e9b781u;

@@ -1,10 +1,16 @@
 #include "launcher/FirstRun.h"
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "foundation/Paths.h"
+#include "launcher/GameExports.h"
 #include "launcher/LauncherState.h"
+
+// Game modules call these through the types that the kit gives them.
+static_assert(std::is_same_v<decltype(&isFirstRun), IsFirstRunFunction>);
+static_assert(std::is_same_v<decltype(&startConfigUtil), StartConfigUtilFunction>);
 
 bool isFirstRun(const wchar_t* subKey) {
     if (startupState == 1)

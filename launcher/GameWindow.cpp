@@ -1,5 +1,8 @@
 #include "launcher/GameWindow.h"
 
+#include <type_traits>
+
+#include "launcher/GameExports.h"
 #include "launcher/LauncherState.h"
 #include "launcher/resource.h"
 
@@ -13,6 +16,9 @@ bool isGameWindowInForeground() {
 }
 
 }  // namespace
+
+// Game modules call it through the type that the kit gives them.
+static_assert(std::is_same_v<decltype(&MyRegisterClass), MyRegisterClassFunction>);
 
 unsigned short MyRegisterClass(HINSTANCE instance) {
     WNDCLASSEXW windowClass = {};

@@ -2,7 +2,7 @@
 
 // The game itself. Slot order is a binary contract with game modules built elsewhere: append
 // nothing, move nothing. The reserved slots are never called by the launcher; they hold the
-// later slots in place.
+// later slots in place, and their empty bodies spare implementations from writing them.
 
 #include "../foundation/IGeneric.h"
 #include "../foundation/SafeString.h"
@@ -12,17 +12,17 @@
 
 class IGameModule : public IGeneric {
 public:
-    virtual void reserved3() = 0;     // 3
-    virtual void reserved4() = 0;     // 4
-    virtual void reserved5() = 0;     // 5
-    virtual void reserved6() = 0;     // 6
-    virtual IGameLog* getLog() = 0;   // 7
-    virtual void reserved8() = 0;     // 8
-    virtual void reserved9() = 0;     // 9
-    virtual void reserved10() = 0;    // 10
-    virtual void reserved11() = 0;    // 11
-    virtual void reserved12() = 0;    // 12
-    virtual void reserved13() = 0;    // 13
+    virtual void reserved3() {}        // 3
+    virtual void reserved4() {}        // 4
+    virtual void reserved5() {}        // 5
+    virtual void reserved6() {}        // 6
+    virtual IGameLog* getLog() = 0;    // 7
+    virtual void reserved8() {}        // 8
+    virtual void reserved9() {}        // 9
+    virtual void reserved10() {}       // 10
+    virtual void reserved11() {}       // 11
+    virtual void reserved12() {}       // 12
+    virtual void reserved13() {}       // 13
     // Runs the game to its end, pumping the window's messages. `scriptName` may be empty;
     // `game` is the root of "game.xml", valid until the call returns. Null on failure, with a
     // message (possibly empty) in `error`.

@@ -7,6 +7,5 @@
 class CGameLog final : public Implements<CGameLog, IGameLog> {
 public:
     void* cast(unsigned int) override { return nullptr; }
-    void reserved2() override {}
     void write(const char* text, int level) override;
 };

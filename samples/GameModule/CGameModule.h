@@ -16,17 +16,7 @@ public:
     CGameModule(IXmlReaderNode* config, HWND window, bool fullScreen, const std::wstring& title);
 
     void* cast(unsigned int) override { return nullptr; }
-    void reserved3() override {}
-    void reserved4() override {}
-    void reserved5() override {}
-    void reserved6() override {}
     IGameLog* getLog() override { return &log_; }
-    void reserved8() override {}
-    void reserved9() override {}
-    void reserved10() override {}
-    void reserved11() override {}
-    void reserved12() override {}
-    void reserved13() override {}
     IGameResult* run(const wchar_t* scriptName, IXmlReaderNode* game,
                      ISafeStringW* error) override;
 

@@ -1,4 +1,4 @@
-// The library's one export; the .def files give it the name "_createFactory@0" in both builds.
+// The library's one export; the kit gives it the name "_createFactory@0" in both builds.
 
 #include "CGameModuleFactory.h"
 

@@ -6,8 +6,6 @@
 class CRendererFactory final : public ImplementsGeneric<CRendererFactory, IRendererFactory> {
 public:
     void* cast(unsigned int) override { return nullptr; }
-    // The game's own use of the library; nothing of it exists in this sample.
-    void* reservedSlot3() override { return nullptr; }
     // Describes the adapter through Direct3D 9 where the system has it, else through the
     // window system's display settings. Null when even that fails.
     renderer::IRendererDesc* createRendererDesc() override;

@@ -1,6 +1,6 @@
 #include "RawSlots.h"
 
-#include "tests/SlotCall.h"
+#include "foundation/SlotCall.h"
 
 typedef void* (SLOT_CALL* CastSlot)(void* self, unsigned int typeId);
 typedef void* (SLOT_CALL* DestructorSlot)(void* self, unsigned int flags);

@@ -89,10 +89,14 @@ void GameFolder::configureModule(const std::string& lines) const {
                                             "\n" + lines + "\n");
 }
 
-void GameFolder::copyTestProgram(const wchar_t* file, const wchar_t* as) const {
+void GameFolder::useLibrary(const std::wstring& path, const wchar_t* as) const {
     // Removed first: overwriting copies fail on this platform's file system library.
     fs::remove(fs::path(programFolder_ + L"\\" + as));
-    fs::copy_file(fs::path(testPrograms_ + L"\\" + file), fs::path(programFolder_ + L"\\" + as));
+    fs::copy_file(fs::path(path), fs::path(programFolder_ + L"\\" + as));
+}
+
+void GameFolder::copyTestProgram(const wchar_t* file, const wchar_t* as) const {
+    useLibrary(testPrograms_ + L"\\" + file, as);
 }
 
 void GameFolder::useLibraryAsGameModule(const wchar_t* library) const {

@@ -43,6 +43,8 @@ public:
     void removeRenderer() const;
     // The test renderer library's "key=value" lines (see TestRenderer.c).
     void configureRenderer(const std::string& lines) const;
+    // A copy of the file at `path` (a library built elsewhere) in the program folder, as `as`.
+    void useLibrary(const std::wstring& path, const wchar_t* as) const;
     // A copy of `program` from the test programs' folder; returns its path.
     std::wstring addTestProgram(const wchar_t* program) const;
     // Puts the stand-in settings utility in as config.exe, set up with "key=value" `lines`.

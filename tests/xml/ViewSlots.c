@@ -1,6 +1,6 @@
 #include "ViewSlots.h"
 
-#include "tests/SlotCall.h"
+#include "foundation/SlotCall.h"
 
 typedef const unsigned short* Text;
 

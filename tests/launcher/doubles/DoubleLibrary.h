@@ -7,7 +7,7 @@
 
 #include <windows.h>
 
-#include "tests/SlotCall.h"
+#include "foundation/SlotCall.h"
 
 enum { DOUBLE_TEXT_CAPACITY = 1024 };
 
