@@ -7,9 +7,11 @@ BUILD_ROOT="${GAME_BUILD_ROOT:-$REPO_ROOT/build}"
 
 # libgl1-mesa-dri: Direct3D 9 under Wine draws through Mesa's software OpenGL.
 # wine32:i386: the 32-bit loader that runs the i686 build (in a 64-bit prefix).
+# clang-16 and lld-16 build the Windows targets on the runtime of g++-mingw-w64's POSIX variant;
+# llvm-16 has the objcopy that strips their DWARF for the crash report tests.
 PACKAGES=(
   cmake ninja-build
-  g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
+  clang-16 lld-16 llvm-16 g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
   wine64 wine32:i386 fonts-wine xvfb x11-utils imagemagick libgl1-mesa-dri
   libboost1.81-dev libutfcpp-dev googletest python3
   clang libclang-rt-14-dev libbenchmark-dev libpugixml-dev libtinyxml2-dev

@@ -4,12 +4,23 @@
 #include <iterator>
 
 #include <dbghelp.h>
+#include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
 
 std::string readFile(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+void expectInOrder(const std::string& report, const std::vector<std::string>& texts) {
+    std::string::size_type from = 0;
+    for (const std::string& text : texts) {
+        const std::string::size_type at = report.find(text, from);
+        ASSERT_NE(at, std::string::npos)
+            << "missing or out of order: " << text << "\nin:\n" << report;
+        from = at + text.size();
+    }
 }
 
 DumpException readDumpException(const fs::path& path) {

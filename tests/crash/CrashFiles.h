@@ -2,12 +2,16 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <windows.h>
 
 // Reading back what a crash left: the text report and the minidump.
 
 std::string readFile(const std::filesystem::path& path);
+
+// Fails the running test unless each text follows the one before it in `report`.
+void expectInOrder(const std::string& report, const std::vector<std::string>& texts);
 
 // What a minidump says about its exception, or `valid` false when it is no minidump with one.
 struct DumpException {

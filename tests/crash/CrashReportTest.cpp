@@ -15,16 +15,8 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kPointerSize = std::to_string(sizeof(void*));
-
-// Each text must follow the one before it in the report.
-void expectInOrder(const std::string& report, const std::vector<std::string>& texts) {
-    std::string::size_type from = 0;
-    for (const std::string& text : texts) {
-        const std::string::size_type at = report.find(text, from);
-        ASSERT_NE(at, std::string::npos) << "missing or out of order: " << text << "\nin:\n" << report;
-        from = at + text.size();
-    }
-}
+// How the program database names a function of CrashTarget.cpp's anonymous namespace.
+const std::string kInAnonymousNamespace = "`anonymous namespace'::";
 
 std::string section(const std::string& report, const std::string& title) {
     const std::string::size_type start = report.find(title);
@@ -88,7 +80,7 @@ TEST(CrashReport, AccessViolationLeavesAFullReportAndMinidumpNextToTheExecutable
 
     expectInOrder(report, {"//=====================================================\r\nException time: ",
                            "\r\nException code: C0000005 ACCESS_VIOLATION\r\nFault address:  ", "\r\n\r\nModules:\r\n",
-                           "\r\ncrash_target: ", "\r\n\r\nRegisters:\r\n", "\r\nFlags:",
+                           "\r\ncrash_target: PDB [L]", "\r\n\r\nRegisters:\r\n", "\r\nFlags:",
                            "\r\n\r\nCall stack:\r\nAddress   Frame     Function            SourceFile\r\n",
                            "========================\r\nLocal Variables And Parameters\r\n\r\nCall stack:\r\n",
                            "========================\r\nGlobal Variables\r\n"});
@@ -111,7 +103,7 @@ TEST(CrashReport, AccessViolationLeavesAFullReportAndMinidumpNextToTheExecutable
     std::snprintf(instructionPointer, sizeof instructionPointer, "\r\nCS:EIP:%04X:%08llX\r\n", 0x23u, fault.address);
     expectInOrder(registers, {"\r\nEAX:", "\r\nEDI:", instructionPointer, "SS:ESP:", "  EBP:", "\r\nDS:"});
 #endif
-    expectTopFrame(report, "crashWithLocals", facts.faultLine);
+    expectTopFrame(report, kInAnonymousNamespace + "crashWithLocals", facts.faultLine);
 
     expectInOrder(section(report, "Local Variables And Parameters"),
                   {"crashWithLocals+",
@@ -141,7 +133,7 @@ TEST(CrashReport, BreakpointAndOutOfMemoryReportIntoTheUserFolderEachReplacingTh
     const int breakpointLine = game.facts().faultLine;
     const std::string first = readFile(user / L"exception.txt");
     EXPECT_NE(first.find("\r\nException code: 80000003 BREAKPOINT\r\n"), std::string::npos) << first;
-    expectTopFrame(first, "stopAtBreakpoint", breakpointLine);
+    expectTopFrame(first, kInAnonymousNamespace + "stopAtBreakpoint", breakpointLine);
     expectDumpOf(user / L"exception.dmp", EXCEPTION_BREAKPOINT, faultLine(first).address);
     EXPECT_FALSE(fs::exists(game.folder() / L"exception.txt"));
     EXPECT_FALSE(fs::exists(game.folder() / L"exception.dmp"));
@@ -150,7 +142,8 @@ TEST(CrashReport, BreakpointAndOutOfMemoryReportIntoTheUserFolderEachReplacingTh
     const std::string second = readFile(user / L"exception.txt");
     EXPECT_EQ(second.find("stopAtBreakpoint"), std::string::npos) << second;
     expectInOrder(second, {"\r\nException code: 80000003 BREAKPOINT\r\n", "\r\nCall stack:\r\n",
-                           "  outOfMemoryHandler+", "  allocateTooMuch+", "\r\nGlobal Variables\r\n"});
+                           "  " + kInAnonymousNamespace + "outOfMemoryHandler+",
+                           "  " + kInAnonymousNamespace + "allocateTooMuch+", "\r\nGlobal Variables\r\n"});
     const FaultLine fault = faultLine(second);
     EXPECT_NE(fault.address, faultLine(first).address);
     expectDumpOf(user / L"exception.dmp", EXCEPTION_BREAKPOINT, fault.address);

@@ -58,7 +58,8 @@ __attribute__((noinline)) void stopAtBreakpoint() {
 __attribute__((noinline)) char* allocateTooMuch() {
     writeFacts(0);
     // More than any address space holds: operator new fails at once and calls the new handler.
-    const std::size_t tooMuch = ~static_cast<std::size_t>(0) / 4;
+    // Read at run time: the compiler refuses an array size it knows is too large.
+    volatile std::size_t tooMuch = ~static_cast<std::size_t>(0) / 4;
     return new char[tooMuch];
 }
 

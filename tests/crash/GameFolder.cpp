@@ -20,7 +20,9 @@ CGameFolder::CGameFolder() {
               (std::string(test->test_suite_name()) + "." + test->name() + "." + std::to_string(GetCurrentProcessId()));
     fs::remove_all(folder_);
     fs::create_directories(folder_);
-    fs::copy_file(fs::path(getModuleFolder()) / L"crash_target.exe", executable());
+    const fs::path dwarfFree = fs::path(getModuleFolder()) / L"dwarf-free";
+    fs::copy_file(dwarfFree / L"crash_target.exe", executable());
+    fs::copy_file(dwarfFree / L"crash_target.pdb", folder_ / L"crash_target.pdb");
 }
 
 CGameFolder::~CGameFolder() {

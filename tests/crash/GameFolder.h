@@ -8,7 +8,9 @@
 #include "CrashFiles.h"
 
 // A fresh folder that holds a copy of crash_target.exe, as a player's game folder holds the
-// game: the tests crash the copy there and read what it left. Removed with its contents.
+// game: the tests crash the copy there and read what it left. The copy is without DWARF, with
+// its program database beside it, so that only the program database can name its code, as on
+// Windows. Removed with its contents.
 class CGameFolder final {
 public:
     CGameFolder();

@@ -28,8 +28,10 @@ fs::path userFolder(const GameFolder& game) {
     return fs::path(documents) / L"My Games" / game.product();
 }
 
-// Runs Game.exe to its crash; the system's own handling ends it with the exception's code.
+// Runs Game.exe to its crash; the system's own handling ends it with the exception's code. The
+// images are without DWARF, so that the report names our code only from the program databases.
 void crash(const GameFolder& game) {
+    game.useImagesWithoutDwarf();
     LauncherProcess launcher(game.gameExe());
     EXPECT_TRUE(launcher.finish().empty());
     EXPECT_EQ(static_cast<DWORD>(launcher.exitCode()), static_cast<DWORD>(EXCEPTION_ACCESS_VIOLATION));
@@ -44,6 +46,15 @@ void expectReportOfTheModulesCrash(const fs::path& folder, const GameFolder& gam
           std::string("  runGame+"), std::string("  WinMain+"), std::string("Local Variables And Parameters\r\n"),
           std::string("Global Variables\r\n")})
         EXPECT_NE(report.find(text), std::string::npos) << text << "\nnot in:\n" << report;
+    // The program databases answer for both images: the launcher's frame shows its variables,
+    // a structure member by member.
+    const std::string pointerSize = std::to_string(sizeof(void*));
+    expectInOrder(report, {"\r\ngame: PDB [L]\r\n", "Local Variables And Parameters\r\n",
+                           "  runGame+", "\tParameter 'error'@" + pointerSize + " = ",
+                           "\tLocal 'objects'@", " CGameObjects\r\n\t\t library = ",
+                           "\tLocal 'folders'@", "StartupFolders\r\n\t\t exeFolder\r\n",
+                           "  WinMain+"});
+    EXPECT_NE(report.find("\r\ngamemodule: PDB [L]\r\n"), std::string::npos) << report;
     const DumpException dumped = readDumpException(folder / L"exception.dmp");
     EXPECT_TRUE(dumped.valid);
     EXPECT_EQ(dumped.code, static_cast<DWORD>(EXCEPTION_ACCESS_VIOLATION));

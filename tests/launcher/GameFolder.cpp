@@ -103,6 +103,13 @@ void GameFolder::useLibraryAsGameModule(const wchar_t* library) const {
     copyTestProgram(library, L"GameModule.dll");
 }
 
+void GameFolder::useImagesWithoutDwarf() const {
+    copyTestProgram(L"dwarf-free\\Game.exe", L"Game.exe");
+    copyTestProgram(L"dwarf-free\\Game.pdb", L"Game.pdb");
+    copyTestProgram(L"dwarf-free\\TestGameModule.dll", L"GameModule.dll");
+    copyTestProgram(L"dwarf-free\\TestGameModule.pdb", L"TestGameModule.pdb");
+}
+
 void GameFolder::useGarbageAsGameModule() const {
     writeProgramFile(L"GameModule.dll", "this is no library");
 }

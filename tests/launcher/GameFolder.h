@@ -37,6 +37,9 @@ public:
     // bytes, or is removed.
     void useLibraryAsGameModule(const wchar_t* library) const;
     void useGarbageAsGameModule() const;
+    // Game.exe and the test game module (as GameModule.dll) become copies without their DWARF,
+    // each with its program database beside it: only those can name their code, as on Windows.
+    void useImagesWithoutDwarf() const;
     void removeGameModule() const;
     // RendererD3D.dll becomes a copy of `library` from the test programs' folder, or is removed.
     void useLibraryAsRenderer(const wchar_t* library) const;

@@ -1,6 +1,7 @@
 // The files of both builds as they ship: machine, subsystem and export names, and the
 // launcher's resources.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,22 @@ INSTANTIATE_TEST_SUITE_P(GameImage, BuiltImages, ::testing::ValuesIn(kImages),
                          [](const ::testing::TestParamInfo<ImageCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// A player's crash report names our code only where the debugging library finds each image's
+// program database: beside the image in the game folder, named without any build's path.
+TEST(GameImage, EveryImageOfTheGameFoldersNamesItsProgramDatabaseBesideIt) {
+    for (const std::wstring build : {L"win32", L"win64"}) {
+        const std::filesystem::path folder = getFullPath(combinePath(
+            getModuleFolder(), L"..\\..\\" + build + L"\\game\\bin\\" + build));
+        for (const wchar_t* file :
+             {L"Game.exe", L"config.exe", L"GameModule.dll", L"RendererD3D.dll"}) {
+            const std::filesystem::path image = folder / file;
+            const std::string database = image.stem().string() + ".pdb";
+            EXPECT_EQ(readPeImage(image.wstring()).programDatabase, database) << image;
+            EXPECT_TRUE(std::filesystem::is_regular_file(folder / database)) << image;
+        }
+    }
+}
 
 // The Game.exe beside this test program, of this build's width.
 #if defined(_WIN64)

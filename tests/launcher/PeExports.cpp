@@ -34,6 +34,31 @@ std::size_t fileOffset(const std::vector<char>& file, std::size_t sections, unsi
     throw std::runtime_error("an address outside every section");
 }
 
+std::string zeroEndedText(const std::vector<char>& file, std::size_t offset) {
+    if (offset >= file.size())
+        throw std::runtime_error("a name outside the file");
+    return std::string(file.data() + offset, strnlen(file.data() + offset, file.size() - offset));
+}
+
+// A CodeView entry of the debug directory: "RSDS", the database's GUID and age, then its name.
+constexpr DWORD kCodeViewSignature = 0x53445352;
+constexpr std::size_t kCodeViewNameOffset = sizeof(DWORD) + sizeof(GUID) + sizeof(DWORD);
+
+std::string programDatabaseName(const std::vector<char>& file, std::size_t sections,
+                                unsigned count, const IMAGE_DATA_DIRECTORY& debug) {
+    if (debug.VirtualAddress == 0)
+        return {};
+    const std::size_t entries = fileOffset(file, sections, count, debug.VirtualAddress);
+    for (std::size_t at = 0; at + sizeof(IMAGE_DEBUG_DIRECTORY) <= debug.Size;
+         at += sizeof(IMAGE_DEBUG_DIRECTORY)) {
+        const auto entry = readAt<IMAGE_DEBUG_DIRECTORY>(file, entries + at);
+        if (entry.Type == IMAGE_DEBUG_TYPE_CODEVIEW &&
+            readAt<DWORD>(file, entry.PointerToRawData) == kCodeViewSignature)
+            return zeroEndedText(file, entry.PointerToRawData + kCodeViewNameOffset);
+    }
+    return {};
+}
+
 }  // namespace
 
 PeImage readPeImage(const std::wstring& path) {
@@ -54,29 +79,30 @@ PeImage readPeImage(const std::wstring& path) {
     PeImage image;
     image.machine = fileHeader.Machine;
     IMAGE_DATA_DIRECTORY exports;
+    IMAGE_DATA_DIRECTORY debug;
     if (readAt<WORD>(file, optional) == IMAGE_NT_OPTIONAL_HDR64_MAGIC) {
         const auto header = readAt<IMAGE_OPTIONAL_HEADER64>(file, optional);
         image.subsystem = header.Subsystem;
         exports = header.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
+        debug = header.DataDirectory[IMAGE_DIRECTORY_ENTRY_DEBUG];
     } else {
         const auto header = readAt<IMAGE_OPTIONAL_HEADER32>(file, optional);
         image.subsystem = header.Subsystem;
         exports = header.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
+        debug = header.DataDirectory[IMAGE_DIRECTORY_ENTRY_DEBUG];
     }
+    const unsigned count = fileHeader.NumberOfSections;
+    image.programDatabase = programDatabaseName(file, sections, count, debug);
     if (exports.VirtualAddress == 0)
         return image;
 
-    const unsigned count = fileHeader.NumberOfSections;
     const auto directory = readAt<IMAGE_EXPORT_DIRECTORY>(
         file, fileOffset(file, sections, count, exports.VirtualAddress));
     const std::size_t names = fileOffset(file, sections, count, directory.AddressOfNames);
     for (DWORD i = 0; i < directory.NumberOfNames; ++i) {
         const std::size_t name =
             fileOffset(file, sections, count, readAt<DWORD>(file, names + i * sizeof(DWORD)));
-        if (name >= file.size())
-            throw std::runtime_error("an export name outside the file");
-        image.exportNames.emplace_back(file.data() + name,
-                                       strnlen(file.data() + name, file.size() - name));
+        image.exportNames.push_back(zeroEndedText(file, name));
     }
     return image;
 }

@@ -9,6 +9,8 @@ struct PeImage {
     unsigned short machine = 0;    // IMAGE_FILE_MACHINE_I386 or _AMD64
     unsigned short subsystem = 0;  // IMAGE_SUBSYSTEM_WINDOWS_GUI for a program without console
     std::vector<std::string> exportNames;
+    // The program database that the CodeView debug entry names, as written; empty without one.
+    std::string programDatabase;
 };
 
 // Throws std::runtime_error when the file is missing or no such image.
