@@ -96,7 +96,7 @@ CConfigData::CConfigData() {
 
         setDefaults();
         if (hasRoot(rendererDocument)) {
-            readRendererSettings(*rendererDocument->root, *this);
+            readRendererSettings(*rendererDocument->root, settings());
         } else {
             autoDetect();
             rendererDocument = newSettingsDocument(L"Renderer");
@@ -119,7 +119,7 @@ CConfigData::~CConfigData() = default;
 
 void CConfigData::save() {
     try {
-        writeRendererSettings(*this, *rendererDocument->root);
+        writeRendererSettings(settings(), *rendererDocument->root);
         writeSoundSettings(highSoundQuality, *soundDocument->root);
         saveSettingsFile(*rendererDocument, rendererConfigPath);
         saveSettingsFile(*soundDocument, soundConfigPath);
@@ -128,12 +128,12 @@ void CConfigData::save() {
 }
 
 void CConfigData::setDefaults() {
-    static_cast<RendererSettings&>(*this) = RendererSettings();
+    settings() = RendererSettings();
     highSoundQuality = true;
 }
 
 bool CConfigData::autoDetect() {
-    return detectSettings(profilesPath, adapter(), *this).has_value();
+    return detectSettings(profilesPath, adapter(), settings()).has_value();
 }
 
 void CConfigData::fillResolutions(Resolutions& out) {
@@ -146,5 +146,5 @@ void CConfigData::fillRefreshRates(DWORD width, DWORD height, std::vector<std::u
 
 void CConfigData::pickHighestRefreshRate() {
     CRendererDescAdapter asked(adapter());
-    ::pickHighestRefreshRate(asked, *this);
+    ::pickHighestRefreshRate(asked, settings());
 }

@@ -12,8 +12,11 @@
 // What the settings dialog reads and changes: the renderer settings, the sound setting, the
 // video adapter's description and the automatic settings. The program's model is CConfigData;
 // tests put the pages over models of their own.
-class SettingsModel : public RendererSettings {
+class SettingsModel {
 public:
+    RendererSettings& settings() { return settings_; }
+    const RendererSettings& settings() const { return settings_; }
+
     virtual void fillResolutions(Resolutions& out) = 0;
     virtual void fillRefreshRates(DWORD width, DWORD height, std::vector<std::uint32_t>& out) = 0;
     // False when no hardware profile fitted and the lowest settings were taken.
@@ -24,4 +27,7 @@ public:
 
 protected:
     ~SettingsModel() = default;
+
+private:
+    RendererSettings settings_;
 };

@@ -87,37 +87,38 @@ BOOL CVideoPage::OnInitDialog() {
 
 void CVideoPage::refreshControls() {
     SettingsModel& model = modelOf(*this);
+    const RendererSettings& settings = model.settings();
 
     resolutionList.SetCurSel(0);
     const auto chosen = std::find(resolutions.begin(), resolutions.end(),
-                                  std::make_pair(model.width, model.height));
+                                  std::make_pair(settings.width, settings.height));
     if (chosen != resolutions.end())
         resolutionList.SetCurSel(static_cast<int>(chosen - resolutions.begin()));
 
-    vsyncCheck.SetCheck(model.vsync ? BST_CHECKED : BST_UNCHECKED);
+    vsyncCheck.SetCheck(settings.vsync ? BST_CHECKED : BST_UNCHECKED);
 
     // Full HDR without its list item leaves the list without a selection.
-    if (model.hdrMode >= 0 && model.hdrMode <= 2)
-        hdrList.SetCurSel(model.hdrMode);
+    if (settings.hdrMode >= 0 && settings.hdrMode <= 2)
+        hdrList.SetCurSel(settings.hdrMode);
 
-    const DWORD anisotropyPosition = wholeLog2(model.anisotropy);
+    const DWORD anisotropyPosition = wholeLog2(settings.anisotropy);
     anisotropySpin.SetRange32(0, static_cast<int>(wholeLog2(model.adapter().getMaxAnisotropy())));
     anisotropySpin.SetPos32(static_cast<int>(anisotropyPosition));
     showAnisotropy(anisotropyPosition);
 
     // Values out of range show as the highest quality.
-    textureQualityList.SetCurSel(model.textureQuality > 1
+    textureQualityList.SetCurSel(settings.textureQuality > 1
                                      ? 1
-                                     : 1 - static_cast<int>(model.textureQuality));
-    lightQualityList.SetCurSel(model.lightmapQuality > 2
+                                     : 1 - static_cast<int>(settings.textureQuality));
+    lightQualityList.SetCurSel(settings.lightmapQuality > 2
                                    ? 2
-                                   : 2 - static_cast<int>(model.lightmapQuality));
+                                   : 2 - static_cast<int>(settings.lightmapQuality));
 
     fillRefreshRateList();
     updateAntialiasingRange();
-    selectRefreshRate(model.refreshRate);
+    selectRefreshRate(settings.refreshRate);
 
-    const DWORD level = std::min<DWORD>(model.antialiasing, maxAntialiasingLevel);
+    const DWORD level = std::min<DWORD>(settings.antialiasing, maxAntialiasingLevel);
     antialiasingSpin.SetPos32(static_cast<int>(level));
     showAntialiasing(level);
 }
@@ -210,22 +211,22 @@ void CVideoPage::OnBnClickedAutodetect() {
 }
 
 void CVideoPage::OnOK() {
-    SettingsModel& model = modelOf(*this);
+    RendererSettings& settings = modelOf(*this).settings();
     const int resolution = resolutionList.GetCurSel();
     if (resolution >= 0) {
-        model.width = resolutions[resolution].first;
-        model.height = resolutions[resolution].second;
+        settings.width = resolutions[resolution].first;
+        settings.height = resolutions[resolution].second;
     }
     const int rate = refreshRateList.GetCurSel();
     if (rate >= 0)
-        model.refreshRate = static_cast<DWORD>(refreshRateList.GetItemData(rate));
-    model.vsync = vsyncCheck.GetCheck() == BST_CHECKED;
+        settings.refreshRate = static_cast<DWORD>(refreshRateList.GetItemData(rate));
+    settings.vsync = vsyncCheck.GetCheck() == BST_CHECKED;
     const int hdr = hdrList.GetCurSel();
     if (hdr >= 0 && hdr <= 2)
-        model.hdrMode = hdr;
-    model.antialiasing = antialiasingLevel;
-    model.anisotropy = anisotropyValue;
-    model.textureQuality = static_cast<DWORD>(1 - textureQualityList.GetCurSel());
-    model.lightmapQuality = static_cast<DWORD>(2 - lightQualityList.GetCurSel());
+        settings.hdrMode = hdr;
+    settings.antialiasing = antialiasingLevel;
+    settings.anisotropy = anisotropyValue;
+    settings.textureQuality = static_cast<DWORD>(1 - textureQualityList.GetCurSel());
+    settings.lightmapQuality = static_cast<DWORD>(2 - lightQualityList.GetCurSel());
     CPropertyPage::OnOK();
 }

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "config/AdapterFile.h"
 #include "config/ProfilesFile.h"
+#include "tools/xmlcheck/AdapterFile.h"
 #include "../xml/ScratchFiles.h"
 
 namespace {

@@ -29,15 +29,16 @@ void printLine(const std::wstring& line) {
 }
 
 void printFields(const CConfigData& model) {
-    printLine(L"fields width=" + std::to_wstring(model.width) +
-              L" height=" + std::to_wstring(model.height) +
-              L" refreshRate=" + std::to_wstring(model.refreshRate) +
-              L" vsync=" + std::to_wstring(model.vsync) +
-              L" hdrMode=" + std::to_wstring(model.hdrMode) +
-              L" antialiasing=" + std::to_wstring(model.antialiasing) +
-              L" anisotropy=" + std::to_wstring(model.anisotropy) +
-              L" textureQuality=" + std::to_wstring(model.textureQuality) +
-              L" lightmapQuality=" + std::to_wstring(model.lightmapQuality) +
+    const RendererSettings& settings = model.settings();
+    printLine(L"fields width=" + std::to_wstring(settings.width) +
+              L" height=" + std::to_wstring(settings.height) +
+              L" refreshRate=" + std::to_wstring(settings.refreshRate) +
+              L" vsync=" + std::to_wstring(settings.vsync) +
+              L" hdrMode=" + std::to_wstring(settings.hdrMode) +
+              L" antialiasing=" + std::to_wstring(settings.antialiasing) +
+              L" anisotropy=" + std::to_wstring(settings.anisotropy) +
+              L" textureQuality=" + std::to_wstring(settings.textureQuality) +
+              L" lightmapQuality=" + std::to_wstring(settings.lightmapQuality) +
               L" highSoundQuality=" + std::to_wstring(model.highSoundQuality));
     printLine(L"rendererConfigPath=" + model.rendererConfigPath);
     printLine(L"soundConfigPath=" + model.soundConfigPath);
@@ -67,22 +68,23 @@ void printModes(CConfigData& model) {
 
 // False for an argument that names no field.
 bool setField(CConfigData& model, const std::wstring& name, const std::wstring& value) {
+    RendererSettings& settings = model.settings();
     const unsigned long number = std::wcstoul(value.c_str(), nullptr, 10);
     const std::map<std::wstring, std::uint32_t*> numbers = {
-        {L"width", &model.width},
-        {L"height", &model.height},
-        {L"refreshRate", &model.refreshRate},
-        {L"antialiasing", &model.antialiasing},
-        {L"anisotropy", &model.anisotropy},
-        {L"textureQuality", &model.textureQuality},
-        {L"lightmapQuality", &model.lightmapQuality}};
+        {L"width", &settings.width},
+        {L"height", &settings.height},
+        {L"refreshRate", &settings.refreshRate},
+        {L"antialiasing", &settings.antialiasing},
+        {L"anisotropy", &settings.anisotropy},
+        {L"textureQuality", &settings.textureQuality},
+        {L"lightmapQuality", &settings.lightmapQuality}};
     const auto field = numbers.find(name);
     if (field != numbers.end())
         *field->second = number;
     else if (name == L"vsync")
-        model.vsync = number != 0;
+        settings.vsync = number != 0;
     else if (name == L"hdrMode")
-        model.hdrMode = static_cast<int>(number);
+        settings.hdrMode = static_cast<int>(number);
     else if (name == L"highSoundQuality")
         model.highSoundQuality = number != 0;
     else

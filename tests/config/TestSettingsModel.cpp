@@ -12,6 +12,6 @@ void FakeAdapter::enumRefreshRates(renderer::IRefreshRateEnum* each, DWORD width
 
 bool TestSettingsModel::autoDetect() {
     ++detections;
-    static_cast<RendererSettings&>(*this) = detected;
+    settings() = detected;
     return detectionFits;
 }

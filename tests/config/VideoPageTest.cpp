@@ -22,8 +22,8 @@ class VideoPage : public SettingsDialogTest {};
 TEST_F(VideoPage, ListsHoldTheirItemsAndItemData) {
     model.fake.sizes = {{640, 480}, {1024, 768}, {1024, 576}, {800, 600}, {1024, 768}, {1280, 1024}};
     model.fake.rates[{1024, 768}] = {75, 0, 60, 85, 60};
-    model.width = 1024;
-    model.height = 768;
+    model.settings().width = 1024;
+    model.settings().height = 768;
     open();
     EXPECT_EQ(items(IDC_HDR), (Texts{L"Vypnuto", L"Jednoduché", L"Zapnuto"}));
     EXPECT_EQ(items(IDC_TEXTURE_QUALITY), (Texts{L"Nízká", L"Vysoká"}));
@@ -36,12 +36,12 @@ TEST_F(VideoPage, ListsHoldTheirItemsAndItemData) {
 
 TEST_F(VideoPage, WithoutFullHdrOffersTwoModesAndKeepsFullHdrOnOk) {
     model.fake.fullHdr = false;
-    model.hdrMode = 2;
+    model.settings().hdrMode = 2;
     open();
     EXPECT_EQ(items(IDC_HDR), (Texts{L"Vypnuto", L"Jednoduché"}));
     EXPECT_EQ(selection(IDC_HDR), CB_ERR);
     pressOk();
-    EXPECT_EQ(model.hdrMode, 2);
+    EXPECT_EQ(model.settings().hdrMode, 2);
 }
 
 // How the model's values show when the page opens.
@@ -64,29 +64,48 @@ void PrintTo(const ShownCase& c, std::ostream* out) {
 const ShownCase kShownCases[] = {
     {"Defaults", [](TestSettingsModel&) {}, 0, L"(původní nastavení)", 0, 0, 0, L"(vypnuto)", L"(vypnuto)"},
     {"OfferedSizeAndRate",
-     [](TestSettingsModel& m) { m.width = 1024; m.height = 768; m.refreshRate = 100; },
+     [](TestSettingsModel& m) {
+         m.settings().width = 1024;
+         m.settings().height = 768;
+         m.settings().refreshRate = 100;
+     },
      1, L"100", 0, 0, 0, L"(vypnuto)", L"(vypnuto)"},
-    {"SizeNotOffered", [](TestSettingsModel& m) { m.width = 1600; m.height = 1200; m.refreshRate = 75; },
+    {"SizeNotOffered",
+     [](TestSettingsModel& m) {
+         m.settings().width = 1600;
+         m.settings().height = 1200;
+         m.settings().refreshRate = 75;
+     },
      0, L"75", 0, 0, 0, L"(vypnuto)", L"(vypnuto)"},
-    {"RateNotOffered", [](TestSettingsModel& m) { m.refreshRate = 85; },
+    {"RateNotOffered", [](TestSettingsModel& m) { m.settings().refreshRate = 85; },
      0, L"(původní nastavení)", 0, 0, 0, L"(vypnuto)", L"(vypnuto)"},
     {"HighQualities",
-     [](TestSettingsModel& m) { m.textureQuality = 0; m.lightmapQuality = 1; m.hdrMode = 1; },
+     [](TestSettingsModel& m) {
+         m.settings().textureQuality = 0;
+         m.settings().lightmapQuality = 1;
+         m.settings().hdrMode = 1;
+     },
      0, L"(původní nastavení)", 1, 1, 1, L"(vypnuto)", L"(vypnuto)"},
     {"QualitiesOutOfRangeShowTheHighest",
-     [](TestSettingsModel& m) { m.textureQuality = 5; m.lightmapQuality = 7; m.hdrMode = 2; },
+     [](TestSettingsModel& m) {
+         m.settings().textureQuality = 5;
+         m.settings().lightmapQuality = 7;
+         m.settings().hdrMode = 2;
+     },
      0, L"(původní nastavení)", 2, 1, 2, L"(vypnuto)", L"(vypnuto)"},
-    {"HdrOutOfRangeLeavesTheList", [](TestSettingsModel& m) { m.hdrMode = 3; },
+    {"HdrOutOfRangeLeavesTheList", [](TestSettingsModel& m) { m.settings().hdrMode = 3; },
      0, L"(původní nastavení)", CB_ERR, 0, 0, L"(vypnuto)", L"(vypnuto)"},
-    {"AnisotropyBetweenPowersShowsTheLowerOne", [](TestSettingsModel& m) { m.anisotropy = 6; },
+    {"AnisotropyBetweenPowersShowsTheLowerOne",
+     [](TestSettingsModel& m) { m.settings().anisotropy = 6; },
      0, L"(původní nastavení)", 0, 0, 0, L"(vypnuto)", L"4X"},
     // Unlike antialiasing, a degree above the adapter's shows (and stays) as it is.
-    {"AnisotropyAboveTheAdapterShowsAsItIs", [](TestSettingsModel& m) { m.anisotropy = 32; },
+    {"AnisotropyAboveTheAdapterShowsAsItIs",
+     [](TestSettingsModel& m) { m.settings().anisotropy = 32; },
      0, L"(původní nastavení)", 0, 0, 0, L"(vypnuto)", L"32X"},
     {"AntialiasingAboveTheAdapterShowsItsHighest",
-     [](TestSettingsModel& m) { m.antialiasing = 9; m.fake.levels = 3; },
+     [](TestSettingsModel& m) { m.settings().antialiasing = 9; m.fake.levels = 3; },
      0, L"(původní nastavení)", 0, 0, 0, L"4X", L"(vypnuto)"},
-    {"AntialiasingInRange", [](TestSettingsModel& m) { m.antialiasing = 3; },
+    {"AntialiasingInRange", [](TestSettingsModel& m) { m.settings().antialiasing = 3; },
      0, L"(původní nastavení)", 0, 0, 0, L"8X", L"(vypnuto)"},
 };
 
@@ -111,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(VideoPage, VideoPageShows, ::testing::ValuesIn(kShownCa
                          });
 
 TEST_F(VideoPage, ResolutionChangeKeepsTheRateWhenTheNewSizeHasIt) {
-    model.refreshRate = 75;
+    model.settings().refreshRate = 75;
     open();
     choose(IDC_RESOLUTION, 1);
     EXPECT_EQ(items(IDC_REFRESH_RATE), (Texts{L"(původní nastavení)", L"75", L"100"}));
@@ -120,9 +139,9 @@ TEST_F(VideoPage, ResolutionChangeKeepsTheRateWhenTheNewSizeHasIt) {
     EXPECT_EQ(items(IDC_REFRESH_RATE), (Texts{L"(původní nastavení)", L"60"}));
     EXPECT_EQ(selection(IDC_REFRESH_RATE), 0);
     pressOk();
-    EXPECT_EQ(model.width, 1280u);
-    EXPECT_EQ(model.height, 1024u);
-    EXPECT_EQ(model.refreshRate, 0u);
+    EXPECT_EQ(model.settings().width, 1280u);
+    EXPECT_EQ(model.settings().height, 1024u);
+    EXPECT_EQ(model.settings().refreshRate, 0u);
 }
 
 // The antialiasing spinner's range for the adapter's level count, and the texts on the way up.
@@ -150,7 +169,7 @@ TEST_P(AntialiasingRange, FollowsTheAdaptersLevels) {
     }
     EXPECT_EQ(shown, c.textsGoingUp);
     pressOk();
-    EXPECT_EQ(model.antialiasing, static_cast<DWORD>(c.top));
+    EXPECT_EQ(model.settings().antialiasing, static_cast<DWORD>(c.top));
 }
 
 INSTANTIATE_TEST_SUITE_P(VideoPage, AntialiasingRange, ::testing::Values(
@@ -164,8 +183,8 @@ INSTANTIATE_TEST_SUITE_P(VideoPage, AntialiasingRange, ::testing::Values(
 TEST_F(VideoPage, HdrChangeLowersAnAntialiasingLevelThatNoLongerFits) {
     model.fake.levelsWithFullHdr = 5;
     model.fake.levels = 2;
-    model.hdrMode = 2;
-    model.antialiasing = 3;
+    model.settings().hdrMode = 2;
+    model.settings().antialiasing = 3;
     open();
     EXPECT_EQ(text(IDC_ANTIALIASING), L"8X");
     choose(IDC_HDR, 1);
@@ -177,8 +196,8 @@ TEST_F(VideoPage, HdrChangeLowersAnAntialiasingLevelThatNoLongerFits) {
     EXPECT_EQ(range(IDC_ANTIALIASING_SPIN), std::make_pair(0, 4));
     EXPECT_EQ(text(IDC_ANTIALIASING), L"2X");
     pressOk();
-    EXPECT_EQ(model.hdrMode, 2);
-    EXPECT_EQ(model.antialiasing, 1u);
+    EXPECT_EQ(model.settings().hdrMode, 2);
+    EXPECT_EQ(model.settings().antialiasing, 1u);
 }
 
 TEST_F(VideoPage, AnisotropyStepsThroughPowersOfTwoUpToTheAdaptersMaximum) {
@@ -193,7 +212,7 @@ TEST_F(VideoPage, AnisotropyStepsThroughPowersOfTwoUpToTheAdaptersMaximum) {
     pressKey(IDC_ANISOTROPY, VK_DOWN);
     EXPECT_EQ(text(IDC_ANISOTROPY), L"8X");
     pressOk();
-    EXPECT_EQ(model.anisotropy, 8u);
+    EXPECT_EQ(model.settings().anisotropy, 8u);
 }
 
 TEST_F(VideoPage, AnisotropyBelowTwoHasOnlyTheOffPosition) {
@@ -205,15 +224,15 @@ TEST_F(VideoPage, AnisotropyBelowTwoHasOnlyTheOffPosition) {
 }
 
 TEST_F(VideoPage, AnisotropyBetweenPowersIsSavedAsTheLowerOne) {
-    model.anisotropy = 6;
+    model.settings().anisotropy = 6;
     open();
     pressOk();
-    EXPECT_EQ(model.anisotropy, 4u);
+    EXPECT_EQ(model.settings().anisotropy, 4u);
 }
 
 TEST_F(VideoPage, OkWritesTheControlsIntoTheModel) {
-    model.width = 1600;  // not offered: the first size is saved
-    model.height = 1200;
+    model.settings().width = 1600;  // not offered: the first size is saved
+    model.settings().height = 1200;
     open();
     choose(IDC_REFRESH_RATE, 2);
     click(videoPage(), IDC_VSYNC);
@@ -223,15 +242,15 @@ TEST_F(VideoPage, OkWritesTheControlsIntoTheModel) {
     choose(IDC_TEXTURE_QUALITY, 1);
     choose(IDC_LIGHT_QUALITY, 1);
     pressOk();
-    EXPECT_EQ(model.width, 800u);
-    EXPECT_EQ(model.height, 600u);
-    EXPECT_EQ(model.refreshRate, 75u);
-    EXPECT_TRUE(model.vsync);
-    EXPECT_EQ(model.hdrMode, 1);
-    EXPECT_EQ(model.antialiasing, 2u);
-    EXPECT_EQ(model.anisotropy, 2u);
-    EXPECT_EQ(model.textureQuality, 0u);
-    EXPECT_EQ(model.lightmapQuality, 1u);
+    EXPECT_EQ(model.settings().width, 800u);
+    EXPECT_EQ(model.settings().height, 600u);
+    EXPECT_EQ(model.settings().refreshRate, 75u);
+    EXPECT_TRUE(model.settings().vsync);
+    EXPECT_EQ(model.settings().hdrMode, 1);
+    EXPECT_EQ(model.settings().antialiasing, 2u);
+    EXPECT_EQ(model.settings().anisotropy, 2u);
+    EXPECT_EQ(model.settings().textureQuality, 0u);
+    EXPECT_EQ(model.settings().lightmapQuality, 1u);
 }
 
 TEST_F(VideoPage, CancelWritesNothing) {
@@ -239,8 +258,8 @@ TEST_F(VideoPage, CancelWritesNothing) {
     choose(IDC_RESOLUTION, 2);
     click(videoPage(), IDC_VSYNC);
     dialog->PressButton(PSBTN_CANCEL);
-    EXPECT_EQ(model.width, 800u);
-    EXPECT_FALSE(model.vsync);
+    EXPECT_EQ(model.settings().width, 800u);
+    EXPECT_FALSE(model.settings().vsync);
 }
 
 TEST_F(VideoPage, AutomaticSettingsShowTheirResult) {
@@ -263,7 +282,7 @@ TEST_F(VideoPage, AutomaticSettingsShowTheirResult) {
 TEST_F(VideoPage, AutomaticSettingsWithoutAFittingProfileSayAfterwards) {
     model.detectionFits = false;
     model.detected.hdrMode = 1;
-    model.hdrMode = 2;
+    model.settings().hdrMode = 2;
     open();
     MessageBoxWatch watch;
     click(videoPage(), IDC_AUTODETECT);

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <optional>
 
-#include "config/AdapterFile.h"
 #include "config/ProfilesFile.h"
+#include "tools/xmlcheck/AdapterFile.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 // autodetect PROFILES ADAPTER: chooses renderer settings from the profile table PROFILES for the
-// adapter described in the file ADAPTER (the form is in config/AdapterFile.h), exactly as the
+// adapter described in the file ADAPTER (the form is in tools/xmlcheck/AdapterFile.h), exactly as the
 // settings utility does; prints one line of compact JSON:
 // {"profile":I,"by":"ids"|"description","width":W,"height":H,"refreshRate":R,"vsync":BOOL,
 //  "hdrMode":M,"antialiasing":A,"anisotropy":N,"textureQuality":T,"lightmapQuality":L}

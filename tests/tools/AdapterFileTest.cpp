@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "config/AdapterFile.h"
 #include "config/DisplayModes.h"
+#include "tools/xmlcheck/AdapterFile.h"
 #include "../xml/ScratchFiles.h"
 
 namespace {

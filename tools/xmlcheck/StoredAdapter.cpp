@@ -1,4 +1,4 @@
-#include "config/StoredAdapter.h"
+#include "tools/xmlcheck/StoredAdapter.h"
 
 void* CStoredAdapter::cast(unsigned int) {
     // The description has no type identifier of its own: it is only ever reached through the

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "config/StoredAdapter.h"
+#include "tools/xmlcheck/StoredAdapter.h"
 
 // An adapter described in an XML file, so that the profile table can be tried against
 // adapters that are not in this machine:

@@ -1,4 +1,4 @@
-#include "config/AdapterFile.h"
+#include "tools/xmlcheck/AdapterFile.h"
 
 #include <limits>
 #include <stdexcept>
