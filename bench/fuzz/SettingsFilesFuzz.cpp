@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
-#include <stdexcept>
+#include <exception>
 #include <string>
 
 #include "config/SettingsFiles.h"
@@ -64,8 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string saved;
     try {
         saved = save(document, settings, sound);
-    } catch (const std::runtime_error&) {
-        return 0;  // text the file's encoding cannot hold: the save fails, the old file stays
+    } catch (const std::exception&) {
+        // Text that cannot be written (a lone surrogate from a character reference, or text the
+        // file's encoding cannot hold): the utility's save fails as a whole, the old file stays.
+        return 0;
     }
 
     xml::CXmlDocument reread;
