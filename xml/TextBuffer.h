@@ -37,6 +37,9 @@ public:
         limit_ = limit;
     }
 
+    // From now on the text starts afresh at `begin`, in the same room, up to the same limit.
+    void restart(wchar_t* begin) { begin_ = end_ = begin; }
+
     void clear() { end_ = begin_; }
     bool empty() const { return end_ == begin_; }
     std::size_t size() const { return static_cast<std::size_t>(end_ - begin_); }

@@ -5,6 +5,7 @@
 
 #include "ClassicChars.h"
 #include "ParseError.h"
+#include "PlainTextBlock.h"
 
 namespace xml {
 
@@ -75,34 +76,6 @@ void appendWidened(CTextBuffer& target, Iterator first, Iterator last) {
     for (std::size_t i = 0; i < count; ++i)
         out[i] = static_cast<unsigned char>(first[i]);
     target.advance(count);
-}
-
-// Runs of plain text are scanned a word of eight bytes at a time: the first byte that ends the
-// run is found with a few operations on the whole word (x86 and the other targets are little
-// endian, so the lowest flag is the first byte).
-static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the word scan reads bytes in little-endian order");
-using Word = std::uint64_t;
-constexpr Word kEveryByte = 0x0101010101010101u;
-constexpr Word kHighBits = 0x8080808080808080u;
-
-// The bytes below `n` (at most 0x80). Only the lowest flag is exact: a borrow may flag bytes
-// above it, which is all the scan needs.
-constexpr Word bytesBelow(Word word, unsigned n) { return (word - kEveryByte * n) & ~word & kHighBits; }
-
-constexpr Word bytesEqual(Word word, unsigned char c) { return bytesBelow(word ^ (kEveryByte * c), 1); }
-
-// The bytes that end a run of plain text: control characters (tab too, which the caller takes
-// itself), 0x7F and above, '&' and the terminator.
-constexpr Word textStops(Word word, unsigned char terminator) {
-    return (word & kHighBits) | bytesBelow(word, 0x20) | bytesEqual(word, 0x7F) | bytesEqual(word, '&') |
-           bytesEqual(word, terminator);
-}
-
-template <class Iterator>
-Word loadWord(Iterator p) {
-    Word word;
-    std::memcpy(&word, &*p, sizeof word);
-    return word;
 }
 
 bool isKeywordByte(unsigned char b) { return isAsciiLetter(b) || b == '_' || b == ':'; }
@@ -176,9 +149,11 @@ struct CXmlReader<Iterator>::EncodingLegacy {
 template <class Iterator>
 class CXmlReader<Iterator>::CState {
 public:
-    constexpr CState() = default;
+    // Whether the reader is inside a start tag, where attributes come.
+    const bool inStartTag;
+
+    constexpr explicit CState(bool startTag = false) : inStartTag(startTag) {}
     virtual ~CState() = default;
-    virtual void leave() const {}
     virtual bool next(CXmlReader& reader) const = 0;
     virtual bool nextAttribute(CXmlReader&, bool*) const { return false; }
 };
@@ -253,7 +228,7 @@ template <class Iterator>
 template <class Encoding>
 class CXmlReader<Iterator>::CStateElement final : public CState {
 public:
-    constexpr CStateElement() = default;
+    constexpr CStateElement() : CState(true) {}
 
     // Finishes the start tag; attributes not read yet are read and dropped.
     bool next(CXmlReader& reader) const override {
@@ -352,9 +327,7 @@ CXmlReader<Iterator>::CXmlReader(Iterator begin, Iterator end) : cursor_(begin),
 }
 
 template <class Iterator>
-CXmlReader<Iterator>::~CXmlReader() {
-    state_->leave();
-}
+CXmlReader<Iterator>::~CXmlReader() = default;
 
 template <class Iterator>
 bool CXmlReader<Iterator>::next() {
@@ -363,6 +336,18 @@ bool CXmlReader<Iterator>::next() {
 
 template <class Iterator>
 bool CXmlReader<Iterator>::nextAttribute(bool* onNewLine) {
+    // The usual attribute, after a single space, taken without asking the state; the state
+    // reads it the same way.
+    if (state_->inStartTag && pending_ == 0 && end_ - cursor_ >= 2 && cursor_[0] == ' ' &&
+        isAsciiLetter(static_cast<unsigned char>(cursor_[1]))) {
+        takeByte();
+        if (takePlainAttribute()) {
+            requireInput();
+            if (onNewLine)
+                *onNewLine = false;
+            return true;
+        }
+    }
     return state_->nextAttribute(*this, onNewLine);
 }
 
@@ -605,7 +590,6 @@ void CXmlReader<Iterator>::markToken() {
 
 template <class Iterator>
 void CXmlReader<Iterator>::setState(const CState* state) {
-    state_->leave();
     state_ = state;
 }
 
@@ -818,25 +802,25 @@ bool CXmlReader<Iterator>::takeTextRun(CTextBuffer& target, wchar_t terminator, 
 }
 
 // Widens the bytes from `p` into `target` as long as `allowed` lets them into the run; returns
-// where the run ends. Whole words go at once: each is widened in full (the buffer has the room)
+// where the run ends. Whole blocks go at once: each is widened in full (the buffer has the room)
 // and then only its bytes before the first stop are kept.
 template <class Iterator>
-Iterator CXmlReader<Iterator>::widenTextRun(Iterator p, CTextBuffer& target, unsigned char terminator,
+[[gnu::always_inline]] inline Iterator CXmlReader<Iterator>::widenTextRun(Iterator p, CTextBuffer& target, unsigned char terminator,
                                             unsigned char allowed) const {
+    constexpr std::ptrdiff_t kBlock = static_cast<std::ptrdiff_t>(PlainTextBlock::kBytes);
     for (;;) {
-        while (end_ - p >= static_cast<std::ptrdiff_t>(sizeof(Word))) {
-            const Word stops = textStops(loadWord(p), terminator);
-            wchar_t* out = target.reserve(sizeof(Word));
-            for (std::size_t i = 0; i < sizeof(Word); ++i)
-                out[i] = static_cast<unsigned char>(p[static_cast<std::ptrdiff_t>(i)]);
+        while (end_ - p >= kBlock) {
+            const auto stops = PlainTextBlock::stops(&*p, terminator);
+            wchar_t* out = target.reserve(PlainTextBlock::kBytes);
+            PlainTextBlock::widen(&*p, out);
             if (stops != 0) {
-                const std::size_t taken = static_cast<std::size_t>(__builtin_ctzll(stops)) / 8;
+                const std::size_t taken = PlainTextBlock::firstStop(stops);
                 target.advance(taken);
                 p += static_cast<std::ptrdiff_t>(taken);
                 break;
             }
-            target.advance(sizeof(Word));
-            p += static_cast<std::ptrdiff_t>(sizeof(Word));
+            target.advance(PlainTextBlock::kBytes);
+            p += kBlock;
         }
         // The last bytes of the input, and a tab, one at a time.
         if (p == end_ || (kByteClass[static_cast<unsigned char>(*p)] & allowed) == 0)

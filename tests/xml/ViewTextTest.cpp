@@ -57,4 +57,24 @@ TEST(NameTable, OneRecordPerDistinctName) {
     EXPECT_FALSE(names.intern("Name0").sameRecord(first[0]));
 }
 
+// Names are told apart by their first and last bytes and their length up to sixteen bytes, and
+// by all their characters beyond: pairs that differ in one byte, for every length class.
+TEST(NameTable, NamesDifferingInOneByteStayApart) {
+    const std::vector<std::string> names = {
+        "a", "b", "ab", "ba", "aXa", "aYa", "abcd", "abce", "abXde", "abYde", "abcdefX", "abcdefY",
+        "abcdefgh", "abcdefgX", "abcdXfgh", "abcdYfgh", "abcdefghXjklmnop", "abcdefghYjklmnop",
+        "abcdefghXjklmnopq", "abcdefghYjklmnopq", "the_long:name_of_an_attribute_X", "the_long:name_of_an_attribute_Y"};
+    CDocumentArena arena;
+    CNameTable table(arena);
+    std::vector<CViewText> made;
+    for (const std::string& name : names)
+        made.push_back(table.intern(name));
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(made[i].view(), std::wstring(names[i].begin(), names[i].end()));
+        EXPECT_TRUE(table.intern(names[i]).sameRecord(made[i])) << names[i];
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(made[i].sameRecord(made[j])) << names[i] << " and " << names[j];
+    }
+}
+
 }  // namespace

@@ -19,16 +19,22 @@ public:
     CViewText intern(std::string_view name);
 
 private:
-    // A name's first eight bytes in one word, its length and a hash of all its bytes: names
-    // of up to eight bytes (nearly all) compare by the word and the length alone.
+    // A name's first and last eight bytes (overlapping, or packed together when it is shorter),
+    // its length and a hash of them: names of up to sixteen bytes (nearly all) compare by the
+    // key alone.
     struct Key {
         std::uint64_t head;
+        std::uint64_t tail;
         std::uint32_t length;
         std::uint32_t hash;
+        bool operator==(const Key& other) const {
+            return head == other.head && tail == other.tail && length == other.length;
+        }
     };
+    // All zero, as made, is a free slot: no name is empty.
     struct Slot {
-        CViewText name;  // the shared empty text marks a free slot (no name is empty)
         Key key;
+        const CViewText::Record* name;
     };
 
     static Key keyOf(std::string_view name);

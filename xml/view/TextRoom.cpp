@@ -38,22 +38,13 @@ CViewText CTextRoom::keep() {
     Record* record = reinterpret_cast<Record*>(chars) - 1;
     record->length = static_cast<std::uint32_t>(buffer_.size());
     chars[buffer_.size()] = L'\0';  // the buffer's limit leaves room for it
-    lendFrom(alignedForRecord(reinterpret_cast<char*>(chars + buffer_.size() + 1)));
-    return CViewText(record);
-}
-
-void CTextRoom::lendFrom(char* next) {
+    char* next = alignedForRecord(reinterpret_cast<char*>(chars + buffer_.size() + 1));
     // Too little left for a record: the next characters take a new block.
-    if (end_ - next < static_cast<std::ptrdiff_t>(sizeof(Record) + 2 * sizeof(wchar_t))) {
+    if (end_ - next < static_cast<std::ptrdiff_t>(sizeof(Record) + 2 * sizeof(wchar_t)))
         buffer_.lend(*this, nullptr, nullptr);
-        return;
-    }
-    buffer_.lend(*this, charsOf(next), limitOf(next));
-}
-
-// The last character's place stays free for the closing zero.
-wchar_t* CTextRoom::limitOf(char* next) const {
-    return charsOf(next) + (static_cast<std::size_t>(end_ - next) - sizeof(Record)) / sizeof(wchar_t) - 1;
+    else
+        buffer_.restart(charsOf(next));  // up to the block's limit, as before
+    return CViewText(record);
 }
 
 wchar_t* CTextRoom::enlarge(const wchar_t* chars, std::size_t used, std::size_t needed, wchar_t*& limit) {
@@ -65,7 +56,9 @@ wchar_t* CTextRoom::enlarge(const wchar_t* chars, std::size_t used, std::size_t 
     wchar_t* begin = charsOf(block);
     if (used != 0)
         std::memcpy(begin, chars, used * sizeof(wchar_t));
-    limit = limitOf(block);
+    // The block's last character stays free for the closing zero. Every record after the first
+    // starts at the alignment of the block, so the limit holds for them all.
+    limit = begin + (size - sizeof(Record)) / sizeof(wchar_t) - 1;
     return begin;
 }
 

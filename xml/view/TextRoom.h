@@ -27,10 +27,6 @@ public:
     wchar_t* enlarge(const wchar_t* chars, std::size_t used, std::size_t needed, wchar_t*& limit) override;
 
 private:
-    // Lends the room from `next` on, where the next record begins.
-    void lendFrom(char* next);
-    wchar_t* limitOf(char* next) const;
-
     CDocumentArena& arena_;
     xml::CTextBuffer& buffer_;
     char* end_ = nullptr;  // of the block in use

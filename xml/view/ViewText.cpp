@@ -7,22 +7,9 @@
 
 namespace detail {
 
-namespace {
+static_assert(sizeof(CViewText::Record) % alignof(wchar_t) == 0, "the characters must be aligned after the record");
 
-struct EmptyRecord {
-    CViewText::Record record;
-    wchar_t zero;
-};
-static_assert(offsetof(EmptyRecord, zero) == sizeof(CViewText::Record),
-              "the characters must follow the record directly");
-static_assert(sizeof(CViewText::Record) % alignof(wchar_t) == 0,
-              "the characters must be aligned after the record");
-
-const EmptyRecord emptyRecord = {{0u}, L'\0'};
-
-}  // namespace
-
-CViewText::CViewText() : record_(&emptyRecord.record) {}
+const CViewText::EmptyRecord CViewText::kEmpty = {{0u}, L'\0'};
 
 namespace {
 
@@ -39,12 +26,12 @@ wchar_t* makeRecord(CDocumentArena& arena, std::size_t length, const CViewText::
 
 }  // namespace
 
-CViewText::CViewText(CDocumentArena& arena, std::wstring_view text) : record_(&emptyRecord.record) {
+CViewText::CViewText(CDocumentArena& arena, std::wstring_view text) : record_(&kEmpty.record) {
     if (!text.empty())
         std::memcpy(makeRecord(arena, text.size(), record_), text.data(), text.size() * sizeof(wchar_t));
 }
 
-CViewText::CViewText(CDocumentArena& arena, std::string_view ascii) : record_(&emptyRecord.record) {
+CViewText::CViewText(CDocumentArena& arena, std::string_view ascii) : record_(&kEmpty.record) {
     if (!ascii.empty())
         std::copy(ascii.begin(), ascii.end(), makeRecord(arena, ascii.size(), record_));
 }

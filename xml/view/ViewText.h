@@ -18,7 +18,7 @@ public:
     };
 
     // The shared empty text.
-    CViewText();
+    CViewText() : record_(&kEmpty.record) {}
     // A new record in `arena` holding `text`.
     CViewText(CDocumentArena& arena, std::wstring_view text);
     // A new record in `arena` holding the ASCII bytes `ascii`, widened.
@@ -31,10 +31,18 @@ public:
     std::size_t length() const { return record_->length; }
     std::wstring_view view() const { return {chars(), length()}; }
     bool sameRecord(const CViewText& other) const { return record_ == other.record_; }
+    const Record* record() const { return record_; }
     // Whether the text is the ASCII bytes `ascii`, widened.
     bool spells(std::string_view ascii) const;
 
 private:
+    struct EmptyRecord {
+        Record record;
+        wchar_t zero;
+    };
+    static_assert(offsetof(EmptyRecord, zero) == sizeof(Record), "the characters must follow the record directly");
+    static const EmptyRecord kEmpty;
+
     const Record* record_;
 };
 
