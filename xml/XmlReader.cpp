@@ -232,7 +232,10 @@ public:
 
     // Finishes the start tag; attributes not read yet are read and dropped.
     bool next(CXmlReader& reader) const override {
-        reader.skipMarkupSpace<Encoding>();
+        // Markup space leaves a printable byte where it is, so the usual end of the tag, right
+        // after the last attribute or the name, has none to skip.
+        if (reader.pending_ != 0 || reader.cursor_ == reader.end_ || (*reader.cursor_ != '>' && *reader.cursor_ != '/'))
+            reader.skipMarkupSpace<Encoding>();
         for (;;) {
             // The usual ends, ">" and "/>", straight from the bytes.
             if (reader.pending_ == 0 && reader.cursor_ != reader.end_) {

@@ -32,12 +32,22 @@ CViewText::CViewText(CDocumentArena& arena, std::wstring_view text) : record_(&k
 }
 
 CViewText::CViewText(CDocumentArena& arena, std::string_view ascii) : record_(&kEmpty.record) {
-    if (!ascii.empty())
-        std::copy(ascii.begin(), ascii.end(), makeRecord(arena, ascii.size(), record_));
+    if (ascii.empty())
+        return;
+    wchar_t* chars = makeRecord(arena, ascii.size(), record_);
+    for (std::size_t i = 0; i < ascii.size(); ++i)
+        chars[i] = static_cast<unsigned char>(ascii[i]);
 }
 
 bool CViewText::spells(std::string_view ascii) const {
-    return std::equal(chars(), chars() + length(), ascii.begin(), ascii.end());
+    if (ascii.size() != length())
+        return false;
+    const wchar_t* own = chars();
+    for (std::size_t i = 0; i < ascii.size(); ++i) {
+        if (own[i] != static_cast<unsigned char>(ascii[i]))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace detail
