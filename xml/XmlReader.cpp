@@ -42,6 +42,7 @@ enum : unsigned char {
     kInQuoted = 2,         // an attribute value between double quotes
     kInApostrophed = 4,    // an attribute value between apostrophes
     kNameByte = 8,
+    kInComment = 16,       // a comment's body up to a dash
 };
 
 struct ByteClassTable {
@@ -58,6 +59,8 @@ struct ByteClassTable {
             }
             if (isNameChar(static_cast<wchar_t>(b)))
                 bits[b] |= kNameByte;
+            if ((isPlainByte(b) || isSpaceOrTab(b)) && b != '-')
+                bits[b] |= kInComment;
         }
     }
 };
@@ -66,16 +69,6 @@ constexpr const unsigned char* kByteClass = kByteClassTable.bits;
 
 unsigned char textByteMask(wchar_t terminator) {
     return terminator == L'<' ? kInContent : terminator == L'"' ? kInQuoted : kInApostrophed;
-}
-
-// Appends bytes known to be ASCII.
-template <class Iterator>
-void appendWidened(CTextBuffer& target, Iterator first, Iterator last) {
-    const std::size_t count = static_cast<std::size_t>(last - first);
-    wchar_t* out = target.reserve(count);
-    for (std::size_t i = 0; i < count; ++i)
-        out[i] = static_cast<unsigned char>(first[i]);
-    target.advance(count);
 }
 
 bool isKeywordByte(unsigned char b) { return isAsciiLetter(b) || b == '_' || b == ':'; }
@@ -339,16 +332,24 @@ bool CXmlReader<Iterator>::next() {
 
 template <class Iterator>
 bool CXmlReader<Iterator>::nextAttribute(bool* onNewLine) {
-    // The usual attribute, after a single space, taken without asking the state; the state
-    // reads it the same way.
-    if (state_->inStartTag && pending_ == 0 && end_ - cursor_ >= 2 && cursor_[0] == ' ' &&
-        isAsciiLetter(static_cast<unsigned char>(cursor_[1]))) {
-        takeByte();
-        if (takePlainAttribute()) {
-            requireInput();
+    // The usual attribute after a single space, and the usual end of the tag after the last one
+    // (the space before it is left to the end of the tag), taken without asking the state; the
+    // state reads them the same way.
+    if (state_->inStartTag && pending_ == 0 && end_ - cursor_ >= 2) {
+        const char ahead = cursor_[0] == ' ' ? cursor_[1] : cursor_[0];
+        if (ahead == '>' || ahead == '/') {
             if (onNewLine)
                 *onNewLine = false;
-            return true;
+            return false;
+        }
+        if (cursor_[0] == ' ' && isAsciiLetter(static_cast<unsigned char>(cursor_[1]))) {
+            takeByte();
+            if (takePlainAttribute()) {
+                requireInput();
+                if (onNewLine)
+                    *onNewLine = false;
+                return true;
+            }
         }
     }
     return state_->nextAttribute(*this, onNewLine);
@@ -967,11 +968,7 @@ void CXmlReader<Iterator>::readComment() {
     for (;;) {
         if (pending_ == 0) {
             // Plain characters up to the next dash, straight from the bytes.
-            Iterator p = cursor_;
-            while (p != end_ && (isPlainByte(*p) || isSpaceOrTab(*p)) && *p != '-')
-                ++p;
-            appendWidened(text_, cursor_, p);
-            takePlainBytesTo(p);
+            takePlainBytesTo(widenTextRun(cursor_, text_, '-', kInComment));
         }
         const wchar_t c = getChar<Encoding>();
         if (c != L'-') {
