@@ -71,6 +71,26 @@ unsigned char textByteMask(wchar_t terminator) {
     return terminator == L'<' ? kInContent : terminator == L'"' ? kInQuoted : kInApostrophed;
 }
 
+// The references to the predefined entities, which a run of plain text takes in its stride.
+struct PredefinedEntity {
+    const char* reference;
+    std::ptrdiff_t length;
+    wchar_t character;
+};
+constexpr PredefinedEntity kPredefinedEntities[] = {
+    {"&amp;", 5, L'&'}, {"&lt;", 4, L'<'}, {"&gt;", 4, L'>'}, {"&quot;", 6, L'"'}, {"&apos;", 6, L'\''},
+};
+
+// The predefined entity whose reference stands at `p`, before `end`; null for anything else.
+template <class Iterator>
+const PredefinedEntity* predefinedEntityAt(Iterator p, Iterator end) {
+    for (const PredefinedEntity& entity : kPredefinedEntities) {
+        if (end - p >= entity.length && std::equal(p, p + entity.length, entity.reference))
+            return &entity;
+    }
+    return nullptr;
+}
+
 bool isKeywordByte(unsigned char b) { return isAsciiLetter(b) || b == '_' || b == ':'; }
 
 bool isVersionByte(unsigned char b) { return isNameChar(b) || b == '.'; }
@@ -777,8 +797,9 @@ void CXmlReader<Iterator>::readText(CTextBuffer& target, wchar_t terminator, boo
 }
 
 // Printable ASCII, spaces, tabs and line breaks read the same in both encodings, so a run of
-// them is folded straight from the bytes, a line at a time. It stops at anything else: a
-// reference, the terminator, or a byte that needs decoding. False when it took nothing (also
+// them is folded straight from the bytes, a line at a time, with the references to predefined
+// entities among them. It stops at anything else: another reference, the terminator, or a byte
+// that needs decoding. False when it took nothing (also
 // when a character is pending).
 template <class Iterator>
 bool CXmlReader<Iterator>::takeTextRun(CTextBuffer& target, wchar_t terminator, bool& atLineStart) {
@@ -797,6 +818,15 @@ bool CXmlReader<Iterator>::takeTextRun(CTextBuffer& target, wchar_t terminator, 
         if (p != kept)
             atLineStart = false;
         takePlainBytesTo(p);
+        if (p != end_ && *p == '&') {
+            const PredefinedEntity* entity = predefinedEntityAt(p, end_);
+            if (entity == nullptr)
+                return cursor_ != start;  // decoded, or refused, a character at a time
+            target.push_back(entity->character);
+            takePlainBytesTo(p + entity->length);
+            atLineStart = false;
+            continue;
+        }
         if (p == end_ || (*p != '\n' && *p != '\r'))
             return cursor_ != start;
         takeLineBreak();
