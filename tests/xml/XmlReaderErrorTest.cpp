@@ -115,6 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"NotADigit", "<a>&#1a;</a>", "invalid character reference at row: 1, column: 4"},
         ErrorCase{"UnknownEntity", "<a>&nbsp;</a>", "invalid character reference at row: 1, column: 4"},
         ErrorCase{"NoSemicolon", "<a>&amp</a>", "invalid character reference at row: 1, column: 4"},
+        ErrorCase{"CutInsideReference", "<a>x\n &lt", "unexpected end-of-file at row: 2, column: 5"},
+        ErrorCase{"TextEndingWithTheInput", "<a>x &gt;", "unexpected end-of-file at row: 1, column: 10"},
         ErrorCase{"InAttributeValue", "<a b='x&ap;'/>", "invalid character reference at row: 1, column: 8"}),
     caseName);
 

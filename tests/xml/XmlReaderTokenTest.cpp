@@ -62,6 +62,11 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"ReferencedSpaceInsideStays", "<a>x&#32;y</a>", L"<a@0:0>\"x y\"@0:3</a@0:10>#legacy"},
         TokenCase{"ReferencedLineFeedStays", "<a>x&#10;y</a>", L"<a@0:0>\"x\ny\"@0:3</a@0:10>#legacy"},
         TokenCase{"NamedReferences", "<a>&lt;&gt;&amp;&quot;&apos;</a>", L"<a@0:0>\"<>&\"'\"@0:3</a@0:28>#legacy"},
+        // References among folded lines, at a line's start, beside numeric ones and in values.
+        TokenCase{"NamedReferencesInFoldedLines", "<a>x &amp; y \n\t&lt;z&gt;&#32;\r\n  &quot;</a>",
+                  L"<a@0:0>\"x & y<z>\"\"@0:3</a@2:8>#legacy"},
+        TokenCase{"NamedReferencesInValues", "<a b='&quot;x&apos;' c=\"&amp;&amp\x3B\"/>",
+                  L"<a@0:0 b='\"x'' c='&&'></a@0:0>#legacy"},
         TokenCase{"NumericReferences", "<a>&#x41;&#65;&#xfFfF;&#00066;</a>",
                   L"<a@0:0>\"AA\xFFFF" L"B\"@0:3</a@0:30>#legacy"},
         TokenCase{"TextMaySurroundMarkupCharacters", "<a>x > y</a>", L"<a@0:0>\"x > y\"@0:3</a@0:8>#legacy"},
