@@ -685,6 +685,18 @@ template <class Iterator>
 bool CXmlReader<Iterator>::skipSpaceBeforeMarkup() {
     if (pending_ != 0)
         return false;
+    // The usual indentation: a line feed, then tabs or spaces up to the next tag.
+    if (*cursor_ == '\n') {
+        Iterator p = cursor_ + 1;
+        while (p != end_ && isSpaceOrTab(*p))
+            ++p;
+        if (p != end_ && *p == '<') {
+            column_ = static_cast<std::uint32_t>(p - cursor_ - 1);
+            ++row_;
+            cursor_ = p;
+            return true;
+        }
+    }
     std::uint32_t row = row_;
     std::uint32_t column = column_;
     Iterator p = cursor_;
