@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string_view>
-#include <vector>
 
 #include "ViewText.h"
 
@@ -20,7 +20,7 @@ public:
     // runs for every element and attribute of a document.
     CViewText intern(std::string_view name) {
         const Key key = keyOf(name);
-        const std::size_t mask = slots_.size() - 1;
+        const std::size_t mask = size_ - 1;
         for (std::size_t i = key.hash & mask;; i = (i + 1) & mask) {
             const Slot& slot = slots_[i];
             if (slot.key.length == 0)
@@ -80,8 +80,12 @@ private:
     CViewText add(std::string_view name, const Key& key, std::size_t index);
     void grow();
 
+    // Slots made all zero, which is free.
+    static std::unique_ptr<Slot[]> freeSlots(std::size_t size) { return std::unique_ptr<Slot[]>(new Slot[size]()); }
+
     CDocumentArena& arena_;
-    std::vector<Slot> slots_;
+    std::size_t size_;  // a power of two
+    std::unique_ptr<Slot[]> slots_;
     std::size_t used_ = 0;
 };
 
