@@ -409,6 +409,13 @@ void CXmlReader<Iterator>::readProlog() {
 // After "<?": returns whether the declaration named utf-8.
 template <class Iterator>
 bool CXmlReader<Iterator>::readDeclaration() {
+    // The usual declaration, taken in one step.
+    const std::string_view usual = "xml version=\"1.0\" encoding=\"utf-8\"?>";
+    if (end_ - cursor_ >= static_cast<std::ptrdiff_t>(usual.size()) &&
+        std::equal(usual.begin(), usual.end(), cursor_)) {
+        takePlainBytesTo(cursor_ + static_cast<std::ptrdiff_t>(usual.size()));
+        return true;
+    }
     expectKeyword("xml", L"expected 'xml' but found '");
     skipDeclarationSpace();
     expectKeyword("version", L"expected 'version' but found '");
@@ -947,7 +954,8 @@ void CXmlReader<Iterator>::expectReferenceRest(const wchar_t* rest, Position amp
 template <class Iterator>
 template <class Encoding>
 void CXmlReader<Iterator>::readAttribute() {
-    if (takePlainAttribute())
+    if (pending_ == 0 && cursor_ != end_ && isAsciiLetter(static_cast<unsigned char>(*cursor_)) &&
+        takePlainAttribute())
         return;
     attributeName_ = readName<Encoding>(attributeNameScratch_);
     requireInput();
@@ -966,11 +974,10 @@ void CXmlReader<Iterator>::readAttribute() {
 }
 
 // The usual attribute, name="value" with nothing in the value to decode, fold or end a line,
-// taken straight from the bytes in one go. False, with nothing taken, for anything else.
+// taken straight from the bytes in one go. False, with nothing taken, for anything else. Only at
+// a letter, with nothing pending.
 template <class Iterator>
 bool CXmlReader<Iterator>::takePlainAttribute() {
-    if (pending_ != 0 || cursor_ == end_ || !isAsciiLetter(static_cast<unsigned char>(*cursor_)))
-        return false;
     Iterator p = cursor_ + 1;
     while (p != end_ && (kByteClass[static_cast<unsigned char>(*p)] & kNameByte) != 0)
         ++p;
