@@ -25,7 +25,8 @@ CXmlParserNodeBuilder::Element CXmlParserNodeBuilder::open(xml::CXmlReader<const
     Element element;
     element.row = reader.tokenRow();
     element.column = reader.tokenColumn();
-    element.node = arena_.make<CXmlParserNode>(owner_, names_.intern(reader.tokenName()));
+    element.nameKey = CNameTable::keyOf(reader.tokenName());
+    element.node = arena_.make<CXmlParserNode>(owner_, names_.intern(reader.tokenName(), element.nameKey));
     element.firstChild = children_.size();
     // A root named so is an ordinary element.
     element.isRefer = depth > 1 && element.node->name().sameRecord(referName_);

@@ -24,6 +24,7 @@ class CXmlParserNodeBuilder {
 public:
     struct Element {
         CXmlParserNode* node = nullptr;
+        CNameTable::Key nameKey = {};  // which the end tag's name must have
         std::uint32_t row = 0;
         std::uint32_t column = 0;
         // Where the element's children begin on the builder's stack of children.
@@ -42,7 +43,8 @@ public:
     void adopt(Element& parent, const Element& child);
     void close(Element& element);
     bool named(const Element& element, std::string_view name) const {
-        return element.node->name().spells(name);
+        const CNameTable::Key key = CNameTable::keyOf(name);
+        return key == element.nameKey && (key.length <= 16 || element.node->name().spells(name));
     }
 
     // Follows the references noted while reading, in document order: each `refer` element

@@ -16,21 +16,6 @@ class CNameTable {
 public:
     explicit CNameTable(CDocumentArena& arena);
 
-    // The one record of the name spelled by the bytes `name`, made on first use. Inline, as it
-    // runs for every element and attribute of a document.
-    CViewText intern(std::string_view name) {
-        const Key key = keyOf(name);
-        const std::size_t mask = size_ - 1;
-        for (std::size_t i = key.hash & mask;; i = (i + 1) & mask) {
-            const Slot& slot = slots_[i];
-            if (slot.key.length == 0)
-                return add(name, key, i);
-            if (slot.key == key && (key.length <= 16 || CViewText(slot.name).spells(name)))
-                return CViewText(slot.name);
-        }
-    }
-
-private:
     // A name's first and last eight bytes (overlapping, or packed together when it is shorter),
     // its length and a hash of them: names of up to sixteen bytes (nearly all) compare by the
     // key alone.
@@ -39,14 +24,10 @@ private:
         std::uint64_t tail;
         std::uint32_t length;
         std::uint32_t hash;
+        // Equal keys are equal names up to sixteen bytes.
         bool operator==(const Key& other) const {
             return head == other.head && tail == other.tail && length == other.length;
         }
-    };
-    // All zero, as made, is a free slot: no name is empty.
-    struct Slot {
-        Key key;
-        const CViewText::Record* name;
     };
 
     // Whole words are read from within the name only: a short one in two overlapping halves, or
@@ -68,6 +49,28 @@ private:
         const std::uint64_t mixed = (head ^ (tail * 0x100000001B3u) ^ n) * 0x9E3779B97F4A7C15u;
         return {head, tail, static_cast<std::uint32_t>(n), static_cast<std::uint32_t>(mixed >> 32)};
     }
+
+    // The one record of the name spelled by the bytes `name`, made on first use. Inline, as it
+    // runs for every element and attribute of a document.
+    CViewText intern(std::string_view name) { return intern(name, keyOf(name)); }
+    // The same, for a name whose key is known.
+    CViewText intern(std::string_view name, const Key& key) {
+        const std::size_t mask = size_ - 1;
+        for (std::size_t i = key.hash & mask;; i = (i + 1) & mask) {
+            const Slot& slot = slots_[i];
+            if (slot.key.length == 0)
+                return add(name, key, i);
+            if (slot.key == key && (key.length <= 16 || CViewText(slot.name).spells(name)))
+                return CViewText(slot.name);
+        }
+    }
+
+private:
+    // All zero, as made, is a free slot: no name is empty.
+    struct Slot {
+        Key key;
+        const CViewText::Record* name;
+    };
 
     template <class Word>
     static Word load(const char* p) {
