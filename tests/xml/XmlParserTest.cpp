@@ -34,6 +34,24 @@ TEST(XmlParser, SyntaxErrorsPassUnchanged) {
     EXPECT_THROW(CXmlParser("<a><b></a>", nullptr, nullptr), xml::parse_error);
 }
 
+// An end tag closes only the element of exactly its name: pairs that differ in one byte, for
+// names of every length, and a name that only begins the other.
+TEST(XmlParser, EndTagsMustSpellTheirElementsName) {
+    const std::vector<std::pair<std::string, std::string>> pairs = {
+        {"a", "b"}, {"aXa", "aYa"}, {"abXde", "abYde"}, {"abcdXfgh", "abcdYfgh"},
+        {"abcdefghXjklmnop", "abcdefghYjklmnop"}, {"abcdefghXjklmnopq", "abcdefghYjklmnopq"},
+        {"abcdefgh", "abcdefghi"}};
+    for (const auto& [start, end] : pairs) {
+        EXPECT_NO_THROW(CXmlParser(("<" + start + "></" + start + ">").c_str(), nullptr, nullptr)) << start;
+        try {
+            CXmlParser(("<" + start + "></" + end + ">").c_str(), nullptr, nullptr);
+            ADD_FAILURE() << start << " closed by " << end;
+        } catch (const xml::parse_error& error) {
+            EXPECT_EQ(std::string(error.what()).rfind("invalid ending tag found", 0), 0u) << start;
+        }
+    }
+}
+
 TEST(XmlParser, AttributesAreKeptInOrderWithRepeats) {
     CXmlParser document("<a x='1' y='2' x='3'/>", nullptr, nullptr);
     IXmlReaderNode* root = document.getRoot();
