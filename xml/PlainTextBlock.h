@@ -29,8 +29,8 @@ struct SixteenBytesBlock {
         const __m128i erase = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x7F));
         const __m128i ampersand = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('&'));
         const __m128i end = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(terminator)));
-        return static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(controlOrHigh, erase), _mm_or_si128(ampersand, end))));
+        const __m128i any = _mm_or_si128(_mm_or_si128(controlOrHigh, erase), _mm_or_si128(ampersand, end));
+        return static_cast<unsigned>(_mm_movemask_epi8(any));
     }
 
     static std::size_t firstStop(unsigned stops) { return static_cast<std::size_t>(__builtin_ctz(stops)); }
@@ -82,7 +82,8 @@ private:
 
     // The flags of a word come out one per byte, in its high bit: the lowest is the first byte
     // on the little-endian targets.
-    static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the word scan reads bytes in little-endian order");
+    static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
+                  "the word scan reads bytes in little-endian order");
     static constexpr std::uint64_t kEveryByte = 0x0101010101010101u;
     static constexpr std::uint64_t kHighBits = 0x8080808080808080u;
 

@@ -247,7 +247,8 @@ public:
     bool next(CXmlReader& reader) const override {
         // Markup space leaves a printable byte where it is, so the usual end of the tag, right
         // after the last attribute or the name, has none to skip.
-        if (reader.pending_ != 0 || reader.cursor_ == reader.end_ || (*reader.cursor_ != '>' && *reader.cursor_ != '/'))
+        if (reader.pending_ != 0 || reader.cursor_ == reader.end_ ||
+            (*reader.cursor_ != '>' && *reader.cursor_ != '/'))
             reader.skipMarkupSpace<Encoding>();
         for (;;) {
             // The usual ends, ">" and "/>", straight from the bytes.
@@ -818,8 +819,7 @@ void CXmlReader<Iterator>::readText(CTextBuffer& target, wchar_t terminator, boo
 // Printable ASCII, spaces, tabs and line breaks read the same in both encodings, so a run of
 // them is folded straight from the bytes, a line at a time, with the references to predefined
 // entities among them. It stops at anything else: another reference, the terminator, or a byte
-// that needs decoding. False when it took nothing (also
-// when a character is pending).
+// that needs decoding. False when it took nothing (also when a character is pending).
 template <class Iterator>
 bool CXmlReader<Iterator>::takeTextRun(CTextBuffer& target, wchar_t terminator, bool& atLineStart) {
     if (pending_ != 0)
@@ -856,10 +856,11 @@ bool CXmlReader<Iterator>::takeTextRun(CTextBuffer& target, wchar_t terminator, 
 
 // Widens the bytes from `p` into `target` as long as `allowed` lets them into the run; returns
 // where the run ends. Whole blocks go at once: each is widened in full (the buffer has the room)
-// and then only its bytes before the first stop are kept.
+// and then only its bytes before the first stop are kept. Inline in its callers, as it runs for
+// every text and attribute value.
 template <class Iterator>
-[[gnu::always_inline]] inline Iterator CXmlReader<Iterator>::widenTextRun(Iterator p, CTextBuffer& target, unsigned char terminator,
-                                            unsigned char allowed) const {
+[[gnu::always_inline]] inline Iterator CXmlReader<Iterator>::widenTextRun(
+    Iterator p, CTextBuffer& target, unsigned char terminator, unsigned char allowed) const {
     constexpr std::ptrdiff_t kBlock = static_cast<std::ptrdiff_t>(PlainTextBlock::kBytes);
     for (;;) {
         while (end_ - p >= kBlock) {

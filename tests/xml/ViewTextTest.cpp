@@ -63,7 +63,8 @@ TEST(NameTable, NamesDifferingInOneByteStayApart) {
     const std::vector<std::string> names = {
         "a", "b", "ab", "ba", "aXa", "aYa", "abcd", "abce", "abXde", "abYde", "abcdefX", "abcdefY",
         "abcdefgh", "abcdefgX", "abcdXfgh", "abcdYfgh", "abcdefghXjklmnop", "abcdefghYjklmnop",
-        "abcdefghXjklmnopq", "abcdefghYjklmnopq", "the_long:name_of_an_attribute_X", "the_long:name_of_an_attribute_Y"};
+        "abcdefghXjklmnopq", "abcdefghYjklmnopq", "the_long:name_of_an_attribute_X",
+        "the_long:name_of_an_attribute_Y"};
     CDocumentArena arena;
     CNameTable table(arena);
     std::vector<CViewText> made;

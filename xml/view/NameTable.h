@@ -84,7 +84,9 @@ private:
     void grow();
 
     // Slots made all zero, which is free.
-    static std::unique_ptr<Slot[]> freeSlots(std::size_t size) { return std::unique_ptr<Slot[]>(new Slot[size]()); }
+    static std::unique_ptr<Slot[]> freeSlots(std::size_t size) {
+        return std::unique_ptr<Slot[]>(new Slot[size]());
+    }
 
     CDocumentArena& arena_;
     std::size_t size_;  // a power of two

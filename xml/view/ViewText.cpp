@@ -1,13 +1,13 @@
 #include "ViewText.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "DocumentArena.h"
 
 namespace detail {
 
-static_assert(sizeof(CViewText::Record) % alignof(wchar_t) == 0, "the characters must be aligned after the record");
+static_assert(sizeof(CViewText::Record) % alignof(wchar_t) == 0,
+              "the characters must be aligned after the record");
 
 const CViewText::EmptyRecord CViewText::kEmpty = {{0u}, L'\0'};
 

@@ -40,7 +40,8 @@ private:
         Record record;
         wchar_t zero;
     };
-    static_assert(offsetof(EmptyRecord, zero) == sizeof(Record), "the characters must follow the record directly");
+    static_assert(offsetof(EmptyRecord, zero) == sizeof(Record),
+                  "the characters must follow the record directly");
     static const EmptyRecord kEmpty;
 
     const Record* record_;
