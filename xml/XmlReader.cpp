@@ -286,13 +286,8 @@ public:
     }
 
     bool nextAttribute(CXmlReader& reader, bool* onNewLine) const override {
-        bool lineBreak = false;
-        // The usual single space before an attribute, straight from the bytes.
-        if (reader.pending_ == 0 && reader.end_ - reader.cursor_ >= 2 && reader.cursor_[0] == ' ' &&
-            isAsciiLetter(static_cast<unsigned char>(reader.cursor_[1])))
-            reader.takeByte();
-        else
-            lineBreak = reader.skipMarkupSpace<Encoding>();
+        // The usual single space before an attribute never comes here: the reader takes it.
+        const bool lineBreak = reader.skipMarkupSpace<Encoding>();
         if (onNewLine)
             *onNewLine = lineBreak;
         const wchar_t c = reader.peekChar<Encoding>();
