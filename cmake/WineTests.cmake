@@ -23,8 +23,9 @@ set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 
 # add_unit_test(NAME SOURCES... LIBRARIES... [PROPERTIES...]): one GoogleTest program in bin/,
-# each of its tests a CTest test with a time limit so that a hang cannot stall the run.
-# PROPERTIES (test property names and values) come after the default limit and may replace it.
+# each of its tests a CTest test with a time limit so that a hang cannot stall the run, labelled
+# with the program's name (ctest -L selects programs). PROPERTIES (test property names and values)
+# come after the defaults and may replace them.
 function(add_unit_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;PROPERTIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -32,5 +33,5 @@ function(add_unit_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 120
-    PROPERTIES TIMEOUT 120 ${ARG_PROPERTIES})
+    PROPERTIES TIMEOUT 120 LABELS ${name} ${ARG_PROPERTIES})
 endfunction()

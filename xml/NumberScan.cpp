@@ -1,10 +1,10 @@
 #include "xml/NumberScan.h"
 
-#include <charconv>
 #include <climits>
+#include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
-#include <system_error>
 
 namespace xml {
 
@@ -31,12 +31,12 @@ const wchar_t* skipSign(const wchar_t* p, bool* negative) {
     return *p == L'-' || *p == L'+' ? p + 1 : p;
 }
 
-// The unsigned part of a decimal number, rewritten as plain ASCII for std::from_chars.
+// The unsigned part of a decimal number, rewritten as plain ASCII digits and an exponent without a
+// point ("12.5e3" as "125e2"), which the C library converts the same in every locale.
 struct DecimalDigits {
     std::string text;
-    // Decimal exponent of the first significant digit: when the conversion is out of range it
-    // tells an overflow (>= 0) from an underflow.
-    long long scale = 0;
+    // Whether any digit is not 0: a conversion to zero is then an underflow.
+    bool significant = false;
 };
 
 // The C library stops before an 'e' without exponent digits; a stream has taken it already and
@@ -59,51 +59,50 @@ const wchar_t* scanDecimalDigits(const wchar_t* p, ExponentRule rule, DecimalDig
     if (integerPart.empty() && fraction.empty()) {
         return nullptr;
     }
-    const std::string mantissa = integerPart + fraction;
-    const std::size_t firstSignificant = mantissa.find_first_not_of('0');
-
     // Large enough to push any significant digit out of double range, small enough not to wrap.
     constexpr long long exponentCap = 100000000;
     long long exponent = 0;
-    std::string exponentText;
     if (*p == L'e' || *p == L'E') {
         bool negative = false;
         const wchar_t* q = skipSign(p + 1, &negative);
         if (isAsciiDigit(*q)) {
             for (; isAsciiDigit(*q); ++q) {
-                exponentText += static_cast<char>(*q);
                 if (exponent < exponentCap) {
                     exponent = exponent * 10 + (*q - L'0');
                 }
             }
             exponent = negative ? -exponent : exponent;
-            exponentText.insert(0, negative ? "e-" : "e");
             p = q;
         } else if (rule == ExponentRule::Greedy) {
             return nullptr;
         }
     }
 
-    digits->text = (integerPart.empty() ? std::string("0") : integerPart) +
-                   (fraction.empty() ? std::string() : "." + fraction) + exponentText;
-    if (firstSignificant != std::string::npos) {
-        digits->scale = static_cast<long long>(integerPart.size()) - 1 -
-                        static_cast<long long>(firstSignificant) + exponent;
-    }
+    digits->text = integerPart + fraction;
+    digits->significant = digits->text.find_first_not_of('0') != std::string::npos;
+    digits->text += 'e' + std::to_string(exponent - static_cast<long long>(fraction.size()));
     return p;
 }
 
 enum class Range { Inside, Overflow, Underflow };
 
+// Correctly rounded conversions (the C library's: from_chars of the C++ runtime we link has no
+// floating point).
+void convertText(const std::string& text, double* value) {
+    *value = std::strtod(text.c_str(), nullptr);
+}
+
+void convertText(const std::string& text, float* value) {
+    *value = std::strtof(text.c_str(), nullptr);
+}
+
 template <class Float>
 Range convertDigits(const DecimalDigits& digits, Float* value) {
-    const char* begin = digits.text.data();
-    const std::from_chars_result result =
-        std::from_chars(begin, begin + digits.text.size(), *value);
-    if (result.ec == std::errc()) {
-        return Range::Inside;
+    convertText(digits.text, value);
+    if (std::isinf(*value)) {
+        return Range::Overflow;
     }
-    return digits.scale >= 0 ? Range::Overflow : Range::Underflow;
+    return *value == 0 && digits.significant ? Range::Underflow : Range::Inside;
 }
 
 }  // namespace

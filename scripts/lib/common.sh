@@ -19,6 +19,8 @@ PACKAGES=(
 
 log() { printf '==> %s\n' "$*"; }
 
+source "$REPO_ROOT/scripts/lib/cxx-runtime.sh"
+
 # Installs whatever of PACKAGES is missing (fonts-wine before any prefix exists).
 install_packages() {
   local missing=()
@@ -42,13 +44,18 @@ install_packages() {
   apt-get install -y -qq "${missing[@]}" >/dev/null
 }
 
-# build_target TARGET TOOLCHAIN: configures and builds build/TARGET.
+# build_target TARGET TOOLCHAIN: configures and builds build/TARGET, and first the C++ runtime of
+# its triplet (toolchain-TRIPLET.cmake).
 build_target() {
   local target=$1 toolchain=$2
+  local triplet=${toolchain#toolchain-}
+  triplet=${triplet%.cmake}
+  build_cxx_runtime "$triplet" "$toolchain"
   log "building $target"
   cmake -S "$REPO_ROOT" -B "$BUILD_ROOT/$target" -G Ninja \
     -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_TOOLCHAIN_FILE="$REPO_ROOT/cmake/$toolchain" >/dev/null
+    -DCMAKE_TOOLCHAIN_FILE="$REPO_ROOT/cmake/$toolchain" \
+    -DMINGW_CXX_RUNTIME="$(cxx_runtime_folder "$triplet")" >/dev/null
   cmake --build "$BUILD_ROOT/$target"
 }
 
@@ -71,25 +78,47 @@ build_host() {
   cmake --build "$HOST_BUILD"
 }
 
+# The release of this machine (its codename), and the Debian mirror its apt takes it from.
+DEBIAN_RELEASE=$(. /etc/os-release && echo "$VERSION_CODENAME")
+debian_mirror() {
+  apt-get indextargets --no-release-info --format '$(SITE)' "Release: $DEBIAN_RELEASE" |
+    head -n 1
+}
+
+# private_apt WORK TYPE SUITE: sets PRIVATE_APT to apt-get options for one entry of their own
+# (TYPE "deb" or "deb-src": SUITE's main component on the machine's own mirror), with lists and
+# cache under WORK, and fetches its lists, so that the machine's sources and package lists stay
+# as they were. The sandbox user of apt cannot reach WORK, a folder of root's own.
+PRIVATE_APT=()
+private_apt() {
+  local work=$1 type=$2 suite=$3 mirror
+  mirror=$(debian_mirror)
+  if [ -z "$mirror" ]; then
+    log "this machine's apt sources name no Debian mirror for $DEBIAN_RELEASE"
+    return 1
+  fi
+  mkdir -p "$work/sources" "$work/lists/partial" "$work/cache"
+  printf '%s\n' "Types: $type" "URIs: $mirror" "Suites: $suite" "Components: main" \
+    "Architectures: $(dpkg --print-architecture)" \
+    "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" >"$work/sources/private.sources"
+  PRIVATE_APT=(-o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$work/sources"
+               -o "Dir::State::Lists=$work/lists" -o "Dir::Cache=$work/cache"
+               -o "APT::Sandbox::User=root")
+  apt-get "${PRIVATE_APT[@]}" update -qq
+}
+
 # fetch_debian_source PACKAGE DEST: Debian's source of PACKAGE, unpacked into DEST (once).
-# Without source entries in the machine's apt, this call alone gets one, with lists and cache
-# of its own, so that the machine's sources and package lists stay as they were.
+# Without source entries in the machine's apt, this call alone gets one (private_apt).
 fetch_debian_source() {
   local package=$1 dest=$2
   [ -d "$dest" ] && return 0
   log "fetching Debian's source of $package"
-  local work codename
+  local work
   work=$(mktemp -d)
   local options=()
   if ! apt-get source --print-uris "$package" >/dev/null 2>&1; then
-    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-    mkdir -p "$work/sources" "$work/lists/partial" "$work/cache"
-    printf '%s\n' "Types: deb-src" "URIs: http://deb.debian.org/debian" "Suites: $codename" \
-      "Components: main" "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" \
-      >"$work/sources/debian-source.sources"
-    options=(-o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$work/sources"
-             -o "Dir::State::Lists=$work/lists" -o "Dir::Cache=$work/cache")
-    apt-get "${options[@]}" update -qq
+    private_apt "$work" deb-src "$DEBIAN_RELEASE"
+    options=("${PRIVATE_APT[@]}")
   fi
   mkdir -p "$work/unpacked" "$(dirname "$dest")"
   (cd "$work/unpacked" && apt-get "${options[@]}" source -qq "$package" >/dev/null 2>&1)
@@ -203,3 +232,5 @@ stop_sessions() {
   stop_wine_session
   stop_display
 }
+
+source "$REPO_ROOT/scripts/lib/emulation.sh"

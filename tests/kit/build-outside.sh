@@ -1,12 +1,13 @@
 #!/bin/sh
 # Builds as a team outside the game does, against the kit of one build only: installs the kit
 # of BUILD into a temporary folder, copies the two samples that the kit carries and the small
-# module in OutsideModule/ there, builds each with the build's TOOLCHAIN file and leaves in
-# RESULTS what the tests run: the samples' GameModule.dll and RendererD3D.dll, the small module
-# as outside/GameModule.dll, and the sample data in data/.
-#   build-outside.sh BUILD TOOLCHAIN SOURCE RESULTS   (SOURCE: the project's source folder)
+# module in OutsideModule/ there, builds each with the build's TOOLCHAIN file and C++ runtime
+# (CXX_RUNTIME) and leaves in RESULTS what the tests run: the samples' GameModule.dll and
+# RendererD3D.dll, the small module as outside/GameModule.dll, and the sample data in data/.
+#   build-outside.sh BUILD TOOLCHAIN CXX_RUNTIME SOURCE RESULTS
+#   (SOURCE: the project's source folder)
 set -eu
-build=$1 toolchain=$2 source=$3 results=$4
+build=$1 toolchain=$2 runtime=$3 source=$4 results=$5
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -19,7 +20,7 @@ cp -R "$work/kit/samples/GameModule" "$work/kit/samples/RendererD3D" \
   "$source/tests/kit/OutsideModule" "$work/source/"
 for project in GameModule RendererD3D OutsideModule; do
   cmake -S "$work/source/$project" -B "$work/build/$project" -G Ninja \
-    -DCMAKE_BUILD_TYPE=Debug -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_BUILD_TYPE=Debug -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DMINGW_CXX_RUNTIME="$runtime" \
     -DGameKit_DIR="$work/kit/lib/cmake/GameKit" >/dev/null
   cmake --build "$work/build/$project"
 done
