@@ -12,18 +12,13 @@
 #include "ParentFolders.h"
 #include "ReportFile.h"
 #include "SymbolDump.h"
+#include "StackWalk.h"
 #include "SymbolSearchPath.h"
 #include "foundation/Paths.h"
 
 namespace {
 
 CCrashReporter* installedReporter = nullptr;
-
-#if defined(_M_X64) || defined(__x86_64__)
-constexpr DWORD kMachineType = IMAGE_FILE_MACHINE_AMD64;
-#else
-constexpr DWORD kMachineType = IMAGE_FILE_MACHINE_I386;
-#endif
 
 // The module information that the report uses ends with the type-information flag.
 constexpr DWORD kModuleInfoSize = offsetof(IMAGEHLP_MODULE64, SourceIndexed);
@@ -66,21 +61,6 @@ void writeRegisters(const CONTEXT& context) {
                  static_cast<unsigned>(context.SegEs), static_cast<unsigned>(context.SegFs),
                  static_cast<unsigned>(context.SegGs));
     reportPrintf("Flags:%08X\r\n", static_cast<unsigned>(context.EFlags));
-}
-
-void startFrame(STACKFRAME64& frame, const CONTEXT& context) {
-#if defined(_M_X64) || defined(__x86_64__)
-    frame.AddrPC.Offset = context.Rip;
-    frame.AddrStack.Offset = context.Rsp;
-    frame.AddrFrame.Offset = context.Rbp;
-#else
-    frame.AddrPC.Offset = context.Eip;
-    frame.AddrStack.Offset = context.Esp;
-    frame.AddrFrame.Offset = context.Ebp;
-#endif
-    frame.AddrPC.Mode = AddrModeFlat;
-    frame.AddrStack.Mode = AddrModeFlat;
-    frame.AddrFrame.Mode = AddrModeFlat;
 }
 
 void writeFunction(HANDLE process, DWORD64 address) {
@@ -181,13 +161,10 @@ void CCrashReporter::writeReport(EXCEPTION_POINTERS* pointers) {
     SymEnumerateModules64(process_, moduleCallback, process_);
     writeRegisters(*pointers->ContextRecord);
 
-    // Each walk changes the context it is given.
-    CONTEXT context = *pointers->ContextRecord;
-    writeStack(&context, false);
+    writeStack(*pointers->ContextRecord, false);
     reportPrintf("========================\r\n");
     reportPrintf("Local Variables And Parameters\r\n");
-    context = *pointers->ContextRecord;
-    writeStack(&context, true);
+    writeStack(*pointers->ContextRecord, true);
 
     reportPrintf("========================\r\n");
     reportPrintf("Global Variables\r\n");
@@ -198,14 +175,12 @@ void CCrashReporter::writeReport(EXCEPTION_POINTERS* pointers) {
     writeMinidump(pointers);
 }
 
-void CCrashReporter::writeStack(CONTEXT* context, bool withVariables) {
+void CCrashReporter::writeStack(const CONTEXT& context, bool withVariables) {
     reportPrintf("\r\nCall stack:\r\n");
     reportPrintf("Address   Frame     Function            SourceFile\r\n");
-    STACKFRAME64 frame = {};
-    startFrame(frame, *context);
-    while (StackWalk64(kMachineType, process_, GetCurrentThread(), &frame, context, nullptr, SymFunctionTableAccess64,
-                       SymGetModuleBase64, nullptr) &&
-           frame.AddrFrame.Offset != 0) {
+    CStackWalk walk(process_, context);
+    while (walk.step()) {
+        STACKFRAME64 frame = walk.frame();
         reportPrintf("%08I64X  %08I64X  ", frame.AddrPC.Offset, frame.AddrFrame.Offset);
         writeFunction(process_, frame.AddrPC.Offset);
         writeSourceLine(process_, frame.AddrPC.Offset);

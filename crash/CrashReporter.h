@@ -29,7 +29,7 @@ public:
 
 private:
     void writeReport(EXCEPTION_POINTERS* pointers);
-    void writeStack(CONTEXT* context, bool withVariables);
+    void writeStack(const CONTEXT& context, bool withVariables);
     void writeMinidump(EXCEPTION_POINTERS* pointers);
 
     LPTOP_LEVEL_EXCEPTION_FILTER previousFilter_;

@@ -13,6 +13,10 @@ enum BasicType : DWORD { kChar = 2, kWideChar = 3, kFloat = 8 };
 // The library's tag of a function symbol.
 constexpr ULONG kFunctionTag = 5;
 
+// Register numbers (the program database's) that name no register.
+constexpr ULONG kNoRegister = 0;
+constexpr ULONG kUnknownRegister = ~0UL;
+
 // Strings behind pointers are shown with at most this many characters.
 constexpr std::size_t kShownChars = 31;
 
@@ -118,7 +122,13 @@ bool formatSymbol(const SYMBOL_INFO& symbol, const STACKFRAME64* frame, CBounded
             RaiseException(EXCEPTION_ACCESS_VIOLATION, 0, 0, nullptr);
         address = static_cast<DWORD_PTR>(symbol.Address + frame->AddrFrame.Offset);
     } else if (symbol.Flags & SYMFLAG_REGISTER) {
-        return false;
+        // A value in a register is not written. Wine's debugging library places every variable
+        // of an i686 frame in a register it does not name: the name is worth a line that says
+        // so rather than silence.
+        if (symbol.Register != kNoRegister && symbol.Register != kUnknownRegister)
+            return false;
+        out.appendf(" (location unknown)");
+        return true;
     } else {
         address = static_cast<DWORD_PTR>(symbol.Address);
     }

@@ -57,9 +57,10 @@ __attribute__((noinline)) void stopAtBreakpoint() {
 
 __attribute__((noinline)) char* allocateTooMuch() {
     writeFacts(0);
-    // More than any address space holds: operator new fails at once and calls the new handler.
-    // Read at run time: the compiler refuses an array size it knows is too large.
-    volatile std::size_t tooMuch = ~static_cast<std::size_t>(0) / 4;
+    // The whole address space, which no allocation gets (a quarter of it, 1 GB on i686, may
+    // succeed): operator new fails at once and calls the new handler. Read at run time: the
+    // compiler refuses an array size it knows is too large.
+    volatile std::size_t tooMuch = ~static_cast<std::size_t>(0);
     return new char[tooMuch];
 }
 

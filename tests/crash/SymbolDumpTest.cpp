@@ -105,8 +105,18 @@ TEST_F(SymbolDump, FrameRelativeLocalsAreReadFromTheFrame) {
 TEST_F(SymbolDump, RegisterValuesAndFunctionsAreNotWritten) {
     Symbol symbol = lookUp("dumpHalf");
     symbol.info.Flags = SYMFLAG_REGISTER | SYMFLAG_LOCAL;
+    symbol.info.Register = 17;  // EAX in the program database's numbering
     EXPECT_EQ(formatted(symbol.info), "(not written)");
     EXPECT_EQ(formatted(lookUp("dumpFunction").info), "(not written)");
+}
+
+TEST_F(SymbolDump, AVariableInARegisterTheLibraryDoesNotNameIsSaidToHaveNoKnownLocation) {
+    for (const ULONG unnamed : {0UL, ~0UL}) {
+        Symbol symbol = lookUp("dumpHalf");
+        symbol.info.Flags = SYMFLAG_REGISTER | SYMFLAG_LOCAL;
+        symbol.info.Register = unnamed;
+        EXPECT_EQ(formatted(symbol.info), "Local 'dumpHalf'@8 (location unknown)") << unnamed;
+    }
 }
 
 TEST_F(SymbolDump, ASymbolThatCannotBeReadIsPuntedAndTheOthersGoOn) {

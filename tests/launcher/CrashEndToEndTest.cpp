@@ -47,13 +47,19 @@ void expectReportOfTheModulesCrash(const fs::path& folder, const GameFolder& gam
           std::string("Global Variables\r\n")})
         EXPECT_NE(report.find(text), std::string::npos) << text << "\nnot in:\n" << report;
     // The program databases answer for both images: the launcher's frame shows its variables,
-    // a structure member by member.
-    const std::string pointerSize = std::to_string(sizeof(void*));
+    // a structure member by member (on i686 Wine's debugging library gives them no location).
+#if defined(_M_X64) || defined(__x86_64__)
     expectInOrder(report, {"\r\ngame: PDB [L]\r\n", "Local Variables And Parameters\r\n",
-                           "  runGame+", "\tParameter 'error'@" + pointerSize + " = ",
+                           "  runGame+", "\tParameter 'error'@8 = ",
                            "\tLocal 'objects'@", " CGameObjects\r\n\t\t library = ",
                            "\tLocal 'folders'@", "StartupFolders\r\n\t\t exeFolder\r\n",
                            "  WinMain+"});
+#else
+    expectInOrder(report, {"\r\ngame: PDB [L]\r\n", "Local Variables And Parameters\r\n",
+                           "  runGame+", "\tParameter 'error'@4 (location unknown)\r\n",
+                           "\tLocal 'objects'@", " (location unknown)\r\n",
+                           "\tLocal 'folders'@", " (location unknown)\r\n", "  WinMain+"});
+#endif
     EXPECT_NE(report.find("\r\ngamemodule: PDB [L]\r\n"), std::string::npos) << report;
     const DumpException dumped = readDumpException(folder / L"exception.dmp");
     EXPECT_TRUE(dumped.valid);
