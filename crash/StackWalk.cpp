@@ -11,7 +11,7 @@ constexpr DWORD kMachineType = IMAGE_FILE_MACHINE_I386;
 } // namespace
 
 CStackWalk::CStackWalk(HANDLE process, const CONTEXT& context)
-    : process_(process), context_(context), frame_(), started_(false) {
+    : process_(process), context_(context), frame_(), steps_(0) {
 #if defined(_M_X64) || defined(__x86_64__)
     frame_.AddrPC.Offset = context.Rip;
     frame_.AddrStack.Offset = context.Rsp;
@@ -27,10 +27,11 @@ CStackWalk::CStackWalk(HANDLE process, const CONTEXT& context)
 }
 
 bool CStackWalk::step() {
-    const bool first = !started_;
-    started_ = true;
     const DWORD64 previousStack = frame_.AddrStack.Offset;
-    return unwind(first) && frame_.AddrFrame.Offset != 0 && (first || frame_.AddrStack.Offset > previousStack);
+    const bool moved =
+        unwind() && frame_.AddrFrame.Offset != 0 && (steps_ == 0 || frame_.AddrStack.Offset > previousStack);
+    ++steps_;
+    return moved;
 }
 
 bool CStackWalk::walkWithLibrary() {
@@ -41,7 +42,7 @@ bool CStackWalk::walkWithLibrary() {
 #if defined(_M_X64) || defined(__x86_64__)
 
 // The unwind tables of x86-64 images describe every frame.
-bool CStackWalk::unwind(bool) {
+bool CStackWalk::unwind() {
     return walkWithLibrary();
 }
 
@@ -53,14 +54,15 @@ bool CStackWalk::unwind(bool) {
 // (every image of ours keeps its frame pointers; the caller's is stored at the frame pointer, the
 // return address above it). Frames without frame pointers, such as the system's leaf functions,
 // are left to the library.
-bool CStackWalk::unwind(bool first) {
-    if (first)
+bool CStackWalk::unwind() {
+    if (steps_ == 0)
         return walkWithLibrary();
-    // A function stopped at its first instruction (a breakpoint function of the system) has
-    // pushed nothing yet: its return address is on top of the stack, the frame pointer is its
-    // caller's. The library would follow the frame pointer and skip the caller.
+    // A crashed function stopped at its first instruction (a breakpoint function of the system)
+    // has pushed nothing yet: its return address is on top of the stack, the frame pointer is its
+    // caller's. The library would follow the frame pointer and skip the caller. (Below the top, a
+    // return address at a function's start is a call that never returns, and proves nothing.)
     DWORD saved[2];
-    if (atFunctionStart(frame_.AddrPC.Offset)) {
+    if (steps_ == 1 && atFunctionStart(frame_.AddrPC.Offset)) {
         if (!read(frame_.AddrStack.Offset, &saved[1], sizeof saved[1]))
             return false;
         saved[0] = static_cast<DWORD>(frame_.AddrFrame.Offset);

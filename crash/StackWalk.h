@@ -17,8 +17,8 @@ public:
     const STACKFRAME64& frame() const { return frame_; }
 
 private:
-    // Moves to the caller's frame, or on the FIRST step to the context's own.
-    bool unwind(bool first);
+    // Moves to the caller's frame, or on the first step to the context's own.
+    bool unwind();
     bool walkWithLibrary();
 #if !defined(_M_X64) && !defined(__x86_64__)
     bool read(DWORD64 address, void* buffer, SIZE_T size) const;
@@ -28,5 +28,6 @@ private:
     HANDLE process_;
     CONTEXT context_;
     STACKFRAME64 frame_;
-    bool started_;
+    // Frames given so far.
+    unsigned steps_;
 };
