@@ -18,8 +18,9 @@ set(CMAKE_RC_COMPILER ${MINGW_TRIPLET}-windres)
 # does not find the program database of a copy that binutils' objcopy made).
 set(MINGW_OBJCOPY llvm-objcopy-16)
 
-# clang looks for g++'s support library (libgcc: compiler builtins) in lib/gcc/<triplet>/<version> of its sysroot and does not take
-# Debian's "12-posix" for a version: a sysroot of links in the build folder shows it as "12".
+# clang looks for g++'s support library (libgcc: compiler builtins) in lib/gcc/<triplet>/<version>
+# of its sysroot and does not take Debian's "12-posix" for a version: a sysroot of links in the
+# build folder shows it as "12".
 file(GLOB MINGW_GCC_FOLDERS LIST_DIRECTORIES true /usr/lib/gcc/${MINGW_TRIPLET}/*-posix)
 list(GET MINGW_GCC_FOLDERS 0 MINGW_GCC_FOLDER)
 get_filename_component(MINGW_GCC_VERSION ${MINGW_GCC_FOLDER} NAME)
@@ -48,7 +49,8 @@ set(MINGW_LINK_FLAGS "-fuse-ld=lld-16 -Wl,--pdb= -Wl,--Xlink=-pdbaltpath:%_PDB%"
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES MINGW_CXX_RUNTIME)
 if(MINGW_CXX_RUNTIME)
   if(NOT EXISTS ${MINGW_CXX_RUNTIME}/lib/libc++.a)
-    message(FATAL_ERROR "No C++ runtime in ${MINGW_CXX_RUNTIME}: scripts/lib/cxx-runtime.sh builds it")
+    message(FATAL_ERROR
+            "No C++ runtime in ${MINGW_CXX_RUNTIME}: scripts/lib/cxx-runtime.sh builds it")
   endif()
   # Its ABI library is linked in, not imported from a DLL.
   string(APPEND CMAKE_CXX_FLAGS_INIT " -nostdinc++ -isystem ${MINGW_CXX_RUNTIME}/include/c++/v1"
