@@ -21,8 +21,9 @@ fetch_cxx_runtime_source() {
   local work
   work=$(mktemp -d)
   private_apt "$work" deb-src "$DEBIAN_RELEASE"
+  # apt's errors stay visible: without the source nothing can be built.
   (cd "$work" && apt-get "${PRIVATE_APT[@]}" source --download-only -qq "$CXX_RUNTIME_PACKAGE" \
-    >/dev/null 2>&1)
+    >/dev/null)
   local tarball top
   tarball=$(ls "$work"/*.orig.tar.xz)
   top=$(basename "$tarball" .orig.tar.xz)
