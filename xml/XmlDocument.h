@@ -29,7 +29,8 @@ public:
     // or bare 7-bit text for a legacy document, with CR LF line ends. The file is replaced only
     // once the whole text is written; false when it cannot be (and for a document without a
     // root), the previous file then unchanged. A character the encoding cannot express raises
-    // std::runtime_error (legacy) or utf8::invalid_utf16 (a lone surrogate).
+    // std::runtime_error (legacy) or utf8::invalid_utf16 (a lone surrogate in a name); texts and
+    // attribute values write surrogate code units as numeric references.
     bool saveFile(const std::wstring& path) const;
     // The same text to an open byte stream, with plain line feeds.
     void writeTo(std::ostream& stream) const;

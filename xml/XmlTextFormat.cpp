@@ -16,6 +16,26 @@ const std::wstring greaterThanEntity = L"&gt;";
 const std::wstring quoteEntity = L"&quot;";
 const std::wstring apostropheEntity = L"&apos;";
 
+bool isSurrogate(wchar_t c) {
+    return c >= 0xD800 && c <= 0xDFFF;
+}
+
+// A surrogate code unit, paired or alone, goes out as a reference: the reader takes it back from
+// a reference, but refuses the bytes UTF-8 would give it (a four-byte sequence for a pair), and
+// a lone one has no UTF-8 form at all.
+void appendCharacter(std::wstring& out, wchar_t c) {
+    if (!isSurrogate(c)) {
+        out += c;
+        return;
+    }
+    static const wchar_t hexDigits[] = L"0123456789ABCDEF";
+    out += L"&#x";
+    for (int shift = 12; shift >= 0; shift -= 4) {
+        out += hexDigits[(c >> shift) & 0xF];
+    }
+    out += L';';
+}
+
 }  // namespace
 
 std::string encodeText(const std::wstring& text, bool isUtf8) {
@@ -60,7 +80,7 @@ FormattedText formatText(const std::wstring& text, unsigned level, bool isUtf8) 
             formatted += greaterThanEntity;
             break;
         default:
-            formatted += c;
+            appendCharacter(formatted, c);
         }
     }
     while (!formatted.empty() && isClassicSpace(formatted.back())) {
@@ -76,13 +96,13 @@ QuotedValue quoteValue(const std::wstring& value, bool isUtf8) {
     const auto quotes = std::count(value.begin(), value.end(), L'"');
     const auto apostrophes = std::count(value.begin(), value.end(), L'\'');
     const bool hasMarkup = value.find_first_of(L"&<") != std::wstring::npos;
-    if (!hasMarkup && quotes == 0) {
-        return {'"', encodeText(value, isUtf8)};
-    }
-    if (!hasMarkup && apostrophes == 0) {
-        return {'\'', encodeText(value, isUtf8)};
+    const bool escapeQuotes = hasMarkup || (quotes > 0 && apostrophes > 0);
+    char quote = quotes == 0 ? '"' : '\'';
+    if (escapeQuotes) {
+        quote = quotes > apostrophes ? '\'' : '"';
     }
     std::wstring escaped;
+    escaped.reserve(value.size());
     for (wchar_t c : value) {
         switch (c) {
         case L'&':
@@ -92,16 +112,24 @@ QuotedValue quoteValue(const std::wstring& value, bool isUtf8) {
             escaped += lessThanEntity;
             break;
         case L'"':
-            escaped += quoteEntity;
+            if (escapeQuotes) {
+                escaped += quoteEntity;
+            } else {
+                escaped += c;
+            }
             break;
         case L'\'':
-            escaped += apostropheEntity;
+            if (escapeQuotes) {
+                escaped += apostropheEntity;
+            } else {
+                escaped += c;
+            }
             break;
         default:
-            escaped += c;
+            appendCharacter(escaped, c);
         }
     }
-    return {quotes > apostrophes ? '\'' : '"', encodeText(escaped, isUtf8)};
+    return {quote, encodeText(escaped, isUtf8)};
 }
 
 }  // namespace xml

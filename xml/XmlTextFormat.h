@@ -18,7 +18,8 @@ struct FormattedText {
 };
 
 // Element text for writing at nesting level `level`: white space trimmed at both ends, each line
-// feed followed by `level` tabs, carriage returns dropped, '&', '<' and '>' escaped.
+// feed followed by `level` tabs, carriage returns dropped, '&', '<' and '>' escaped, and each
+// surrogate code unit written as a numeric reference ("&#xD83D;").
 FormattedText formatText(const std::wstring& text, unsigned level, bool isUtf8);
 
 struct QuotedValue {
@@ -29,7 +30,8 @@ struct QuotedValue {
 // An attribute value and the quote that delimits it. Without '&' and '<', a value that lacks one
 // kind of quote is delimited by that kind and written unchanged. Otherwise '&', '<' and both
 // quotes become entities, delimited by an apostrophe when the value holds more double quotes
-// than apostrophes, else by a double quote. '>' and line feeds are never escaped.
+// than apostrophes, else by a double quote. '>' and line feeds are never escaped; surrogate code
+// units always become numeric references, as in texts.
 QuotedValue quoteValue(const std::wstring& value, bool isUtf8);
 
 }  // namespace xml

@@ -1,6 +1,7 @@
 // The settings files on any bytes, as the settings utility reads and saves them: the first byte
 // says whether the rest is "rcfg.xml" or "scfg.xml". Besides surviving, a save must read back as
-// the very settings that were saved, and saving the same settings twice gives the same bytes.
+// the very settings that were saved, keep every other name, value and text of the file, and
+// saving the same settings twice gives the same bytes.
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -8,8 +9,11 @@
 #include <string>
 
 #include "config/SettingsFiles.h"
+#include "xml/ClassicChars.h"
 #include "xml/ParseError.h"
 #include "xml/XmlDocument.h"
+#include "xml/XmlNodeElement.h"
+#include "xml/XmlNodeText.h"
 
 namespace {
 
@@ -32,6 +36,30 @@ Settings read(const xml::CXmlNodeElement& root, bool sound) {
     else
         readRendererSettings(root, settings.renderer);
     return settings;
+}
+
+void appendVisible(const std::wstring& text, std::wstring& out) {
+    for (wchar_t c : text) {
+        if (!xml::isClassicSpace(c))
+            out += c;
+    }
+}
+
+// The names, values and texts of a tree in document order without their white space: what a
+// save must keep. (White space may be trimmed or joined at line breaks, and a text that a dropped
+// comment split in two is read back as one.)
+void appendContent(const xml::CXmlNodeElement& element, std::wstring& out) {
+    appendVisible(element.name, out);
+    for (const xml::CXmlAttribute& attribute : element.attributes) {
+        appendVisible(attribute.name, out);
+        appendVisible(attribute.value, out);
+    }
+    for (const xml::CXmlNode& child : element.children) {
+        if (const xml::CXmlNodeElement* childElement = child.asElement())
+            appendContent(*childElement, out);
+        else
+            appendVisible(child.asText()->text, out);
+    }
 }
 
 // The bytes the utility saves; throws when the document cannot be written in its encoding.
@@ -65,8 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         saved = save(document, settings, sound);
     } catch (const std::exception&) {
-        // Text that cannot be written (a lone surrogate from a character reference, or text the
-        // file's encoding cannot hold): the utility's save fails as a whole, the old file stays.
+        // Text a legacy file cannot hold (it keeps to 7-bit characters): the utility's save fails
+        // and says so, the old file stays.
         return 0;
     }
 
@@ -77,6 +105,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Settings again = read(*reread.root, sound);
     if (!(again.renderer == settings.renderer) ||
         again.highSoundQuality != settings.highSoundQuality)
+        __builtin_trap();
+    std::wstring kept, readBack;
+    appendContent(*document.root, kept);
+    appendContent(*reread.root, readBack);
+    if (readBack != kept)
         __builtin_trap();
     // The same settings saved again change nothing. (What was read back need not save to the
     // same bytes: a text that a dropped comment split in two is saved as two texts and read back

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -185,6 +186,33 @@ TEST(XmlWriter, WrittenFilesReadBackToTheSameTree) {
     ASSERT_TRUE(original.saveFile(file.wstring()));
     const xml::CXmlDocument reread(ScratchFolder::readBytes(file).c_str());
     EXPECT_EQ(written(original), written(reread));
+}
+
+// The reader takes numeric references up to U+FFFF, so texts and values can hold surrogate code
+// units, paired or not; whatever the writer makes of them must read back the same.
+TEST(XmlWriter, SurrogateCodeUnitsReadBackAsTheyWere) {
+    const std::wstring held[] = {L"\xd83d\xde00", L"\xd800" L"ab", L"a\xdfff" L"b",
+                                 L"ab\xdbff", L"\xdc00\xd800"};
+    for (const bool isUtf8 : {true, false}) {
+        SCOPED_TRACE(isUtf8 ? "UTF-8" : "legacy");
+        xml::CXmlDocument document = documentWithRoot(L"config");
+        document.isUtf8 = isUtf8;
+        for (const std::wstring& text : held) {
+            xml::CXmlNodeElement& item = addElement(*document.root, L"item");
+            item.setAttribute(L"value", text);
+            addText(item, text);
+        }
+
+        const xml::CXmlDocument reread(written(document).c_str());
+        ASSERT_EQ(std::size(held), reread.root->children.size());
+        for (std::size_t i = 0; i < std::size(held); ++i) {
+            const xml::CXmlNodeElement* item = reread.root->children[i].asElement();
+            ASSERT_NE(nullptr, item);
+            EXPECT_EQ(held[i], *item->attributeValue(L"value"));
+            ASSERT_EQ(1u, item->children.size());
+            EXPECT_EQ(held[i], item->children.front().asText()->text);
+        }
+    }
 }
 
 }  // namespace
