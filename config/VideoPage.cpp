@@ -135,6 +135,9 @@ void CVideoPage::fillRefreshRateList() {
     refreshRateList.SetItemData(refreshRateList.AddString(defaultRate.c_str()), 0);
     for (std::uint32_t rate : rates)
         refreshRateList.SetItemData(refreshRateList.AddString(std::to_wstring(rate).c_str()), rate);
+    // The template's width cuts "(původní nastavení)" in the closed field; the open list shows
+    // it whole.
+    refreshRateList.FitDroppedWidthToItems();
 }
 
 void CVideoPage::selectRefreshRate(DWORD rate) {

@@ -19,4 +19,12 @@ public:
     int GetCurSel() const { return static_cast<int>(SendMessage(CB_GETCURSEL)); }
     void SetItemData(int index, DWORD_PTR data) const;
     DWORD_PTR GetItemData(int index) const;
+    // Widens the open list to its widest item in the control's font, with the list's margins and
+    // its scroll bar when it has more items than it shows at once; the closed control keeps its
+    // width, and a list whose items fit stays as wide as the control.
+    void FitDroppedWidthToItems() const;
+
+private:
+    // The width of the widest item's text in the control's font, in pixels.
+    int widestItemWidth() const;
 };
