@@ -34,9 +34,9 @@ BOOL CConfigApp::InitInstance() {
 
     CConfigDlg dialog(model.get());
     m_pMainWnd = &dialog;
+    // OK has saved the settings by the time the dialog ends.
     if (dialog.DoModal() != IDOK)
         return FALSE;
-    model->save();
     clearFirstRun();
     return TRUE;
 }

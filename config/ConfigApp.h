@@ -3,7 +3,7 @@
 #include "framework/WinApp.h"
 
 // The settings utility: the memory warning when asked, the settings dialog over the model,
-// and on OK the saved settings and the end of the game's first run.
+// and once OK has saved the settings, the end of the game's first run.
 class CConfigApp : public CWinApp {
 public:
     BOOL InitInstance() override;

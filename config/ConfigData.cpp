@@ -1,8 +1,10 @@
 #include "config/ConfigData.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "config/FolderChain.h"
 #include "config/GameModuleNames.h"
@@ -12,6 +14,8 @@
 #include "config/SettingsFiles.h"
 #include "foundation/Paths.h"
 #include "foundation/ShellFolders.h"
+#include "foundation/SystemErrorText.h"
+#include "foundation/Utf8.h"
 #include "xml/FileToMemory.h"
 
 namespace {
@@ -69,14 +73,28 @@ std::unique_ptr<xml::CXmlDocument> newSettingsDocument(const wchar_t* rootName) 
     return document;
 }
 
-// Each file on its own: a folder or file that cannot be written leaves the old file whole and
-// keeps the other file's save from being skipped.
-void saveSettingsFile(const xml::CXmlDocument& document, const std::wstring& path) {
+// A path as the system writes it, for messages: the shared folder's name joins company and
+// product with a forward slash.
+std::wstring displayPath(std::wstring path) {
+    std::replace(path.begin(), path.end(), L'/', L'\\');
+    return path;
+}
+
+// Why `document` could not be saved as `path`, or empty when it was. A folder or file that
+// cannot be written leaves the old file whole.
+std::wstring saveSettingsFile(const xml::CXmlDocument& document, const std::wstring& path) {
+    const std::wstring folder = getParentFolder(path);
     try {
-        createFolderChain(getParentFolder(path));
-        document.saveFile(path);
-    } catch (const std::exception&) {
+        if (!createFolderChain(folder))
+            return L"The folder \"" + displayPath(folder) + L"\" cannot be created: " +
+                   systemErrorText(GetLastError());
+        if (!document.saveFile(path))
+            return systemErrorText(GetLastError());
+    } catch (const std::exception& error) {
+        // Text the file's encoding cannot hold, or a folder name too long for the system.
+        return fromUtf8(error.what());
     }
+    return std::wstring();
 }
 
 }  // namespace
@@ -118,13 +136,22 @@ CConfigData::CConfigData() {
 CConfigData::~CConfigData() = default;
 
 void CConfigData::save() {
-    try {
-        writeRendererSettings(settings(), *rendererDocument->root);
-        writeSoundSettings(highSoundQuality, *soundDocument->root);
-        saveSettingsFile(*rendererDocument, rendererConfigPath);
-        saveSettingsFile(*soundDocument, soundConfigPath);
-    } catch (const std::exception&) {
+    writeRendererSettings(settings(), *rendererDocument->root);
+    writeSoundSettings(highSoundQuality, *soundDocument->root);
+    // Each file on its own: one that fails keeps the other's save from being skipped.
+    std::wstring failures;
+    for (const auto& [document, path] : {std::pair(rendererDocument.get(), &rendererConfigPath),
+                                         std::pair(soundDocument.get(), &soundConfigPath)}) {
+        const std::wstring reason = saveSettingsFile(*document, *path);
+        if (reason.empty())
+            continue;
+        if (!failures.empty())
+            failures += L"\n\n";
+        failures +=
+            L"The settings could not be saved to \"" + displayPath(*path) + L"\".\n" + reason;
     }
+    if (!failures.empty())
+        throw SaveError(toUtf8(failures));
 }
 
 void CConfigData::setDefaults() {

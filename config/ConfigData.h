@@ -31,8 +31,15 @@ public:
     CConfigData(const CConfigData&) = delete;
     CConfigData& operator=(const CConfigData&) = delete;
 
-    // Writes both files back, each even when the other fails. Never throws, reports nothing.
-    void save();
+    // A save that failed; the text names each file that was not saved and why, for the user.
+    class SaveError : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
+    // Writes both files back, each even when the other fails; a file that fails stays as it
+    // was. Throws SaveError when either failed.
+    void save() override;
 
     void setDefaults();
     // Chooses the renderer settings from "profiles.xml"; false when none fitted and the

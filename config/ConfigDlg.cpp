@@ -11,6 +11,10 @@ CConfigDlg::CConfigDlg(SettingsModel* model)
     AddPage(&audioPage);
 }
 
+void CConfigDlg::OnOK() {
+    model->save();
+}
+
 SettingsModel& modelOf(const CPropertyPage& page) {
     return *static_cast<CConfigDlg*>(page.GetParentSheet())->model;
 }

@@ -21,6 +21,23 @@ std::vector<std::wstring> pathParts(const std::wstring& path) {
     return parts;
 }
 
+bool isFolder(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// Creates `path` unless a folder is there already.
+bool makeFolder(const std::wstring& path) {
+    if (CreateDirectoryW(path.c_str(), nullptr))
+        return true;
+    if (GetLastError() != ERROR_ALREADY_EXISTS)
+        return false;
+    if (isFolder(path))
+        return true;
+    SetLastError(ERROR_ALREADY_EXISTS);
+    return false;
+}
+
 bool isNetworkPath(const std::wstring& path) {
     return path.size() >= 2 && (path[0] == L'\\' || path[0] == L'/') &&
            (path[1] == L'\\' || path[1] == L'/');
@@ -39,8 +56,7 @@ bool createFolderChain(const std::wstring& folder) {
     std::wstring path = isNetworkPath(fullPath) ? L"\\\\" : L"";
     for (std::size_t index = 0; index < parts.size(); ++index) {
         path += parts[index];
-        if (index >= rootParts && !CreateDirectoryW(path.c_str(), nullptr) &&
-            GetLastError() != ERROR_ALREADY_EXISTS)
+        if (index >= rootParts && !makeFolder(path))
             return false;
         path += L'\\';
     }

@@ -22,6 +22,9 @@ public:
     // False when no hardware profile fitted and the lowest settings were taken.
     virtual bool autoDetect() = 0;
     virtual renderer::IRendererDesc& adapter() = 0;
+    // Keeps the settings for the game. When it cannot, throws a std::exception whose text (UTF-8)
+    // tells the user what was not kept and why; what was kept before stays as it was.
+    virtual void save() = 0;
 
     bool highSoundQuality = true;  // sound rate 44, else 22
 

@@ -55,6 +55,5 @@ LRESULT CPropertyPage::apply(bool byOk) {
         AfxMessageBox(fromUtf8(error.what()).c_str(), MB_ICONSTOP);
         return PSNRET_INVALID;
     }
-    sheet->pageApplied(byOk);
-    return PSNRET_NOERROR;
+    return sheet->pageApplied(*this, byOk);
 }

@@ -9,7 +9,8 @@ class CPropertySheet;
 
 // A page of a property sheet over a dialog template, whose caption is the page's tab. The
 // system creates the page's window when its tab is first shown; OK calls OnOK of every page
-// whose window exists (an OnOK that throws is shown and keeps the sheet open), Cancel (and Escape, and the close box) OnCancel.
+// whose window exists (an OnOK that throws is shown and keeps the sheet open), then the sheet's
+// own OnOK; Cancel (and Escape, and the close box) OnCancel.
 class CPropertyPage : public CDialog {
 public:
     explicit CPropertyPage(UINT templateId);
@@ -24,7 +25,7 @@ protected:
     INT_PTR OnDialogMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    // OK or Apply reached the page: OnOK, the sheet told how it went; the notification's result.
+    // OK or Apply reached the page: OnOK, then the sheet told; the notification's result.
     LRESULT apply(bool byOk);
     static INT_PTR CALLBACK PageProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 };

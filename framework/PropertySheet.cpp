@@ -1,5 +1,9 @@
 #include "framework/PropertySheet.h"
 
+#include <exception>
+
+#include "foundation/Utf8.h"
+#include "framework/MessageBox.h"
 #include "framework/PropertyPage.h"
 #include "framework/Resources.h"
 
@@ -53,13 +57,35 @@ int CALLBACK CPropertySheet::SheetCallback(HWND hwnd, UINT message, LPARAM lPara
     return 0;
 }
 
-INT_PTR CPropertySheet::run(DWORD extraFlags) {
+const CPropertyPage* CPropertySheet::lastPageWithWindow() const {
+    for (auto page = m_pages.rbegin(); page != m_pages.rend(); ++page) {
+        if ((*page)->m_hWnd != nullptr)
+            return *page;
+    }
+    return nullptr;
+}
+
+LRESULT CPropertySheet::pageApplied(const CPropertyPage& page, bool byOk) {
+    if (!byOk || &page != lastPageWithWindow())
+        return PSNRET_NOERROR;
+    try {
+        OnOK();
+    } catch (const std::exception& error) {
+        m_confirmed = false;
+        AfxMessageBox(fromUtf8(error.what()).c_str(), MB_ICONSTOP);
+        return PSNRET_INVALID_NOCHANGEPAGE;
+    }
+    m_confirmed = true;
+    return PSNRET_NOERROR;
+}
+
+INT_PTR CPropertySheet::createModeless() {
     // The system copies the page headers when the sheet is created.
     m_pageHeaders.clear();
     for (CPropertyPage* page : m_pages)
         m_pageHeaders.push_back(page->m_psp);
     PROPSHEETHEADERW header = m_psh;
-    header.dwFlags |= PSH_PROPSHEETPAGE | PSH_USECALLBACK | extraFlags;
+    header.dwFlags |= PSH_PROPSHEETPAGE | PSH_USECALLBACK | PSH_MODELESS;
     header.pfnCallback = SheetCallback;
     header.pszCaption = m_caption.c_str();
     header.nPages = static_cast<UINT>(m_pageHeaders.size());
@@ -73,15 +99,56 @@ INT_PTR CPropertySheet::run(DWORD extraFlags) {
 }
 
 INT_PTR CPropertySheet::DoModal() {
-    run(0);
-    // The window is gone by now.
-    Detach();
+    // The system's own modal loop hands keys to the dialog manager alone, which takes Ctrl+Tab
+    // for Tab: the sheet runs modeless, under a loop that offers every message to the sheet.
+    if (Create() == nullptr)
+        return IDCANCEL;
+    const HWND owner = m_psh.hwndParent;
+    if (owner != nullptr)
+        EnableWindow(owner, FALSE);
+    runModalLoop();
+    if (owner != nullptr)
+        EnableWindow(owner, TRUE);
+    DestroyWindow();
     return m_confirmed ? IDOK : IDCANCEL;
+}
+
+void CPropertySheet::runModalLoop() const {
+    // OK and Cancel leave a modeless sheet open, without a current page.
+    for (HWND page = currentPage(); page != nullptr; page = currentPage()) {
+        MSG message;
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got == 0) {
+            // Whoever runs the loop outside the sheet ends on it too.
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return;
+        }
+        if (got < 0)
+            return;
+        // The sheet takes Ctrl+(Shift+)Tab and Ctrl+Page Up/Down for its pages and hands the
+        // rest of its keys to the dialog manager.
+        if (!SendMessage(PSM_ISDIALOGMESSAGE, 0, reinterpret_cast<LPARAM>(&message))) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        keepFocusOnShownPage(page);
+    }
+}
+
+void CPropertySheet::keepFocusOnShownPage(HWND previousPage) const {
+    // A page changed by key is hidden with the focus still in it, where keys would change what
+    // the player no longer sees: the focus moves to the first control of the page shown.
+    const HWND page = currentPage();
+    if (page == nullptr || page == previousPage || !IsChild(previousPage, GetFocus()))
+        return;
+    const HWND first = GetNextDlgTabItem(page, nullptr, FALSE);
+    if (first != nullptr)
+        SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first), TRUE);
 }
 
 HWND CPropertySheet::Create(DWORD style) {
     m_createStyle = style;
-    const INT_PTR window = run(PSH_MODELESS);
+    const INT_PTR window = createModeless();
     m_createStyle = static_cast<DWORD>(-1);
     if (window <= 0)
         return nullptr;

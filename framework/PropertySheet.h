@@ -20,8 +20,10 @@ public:
 
     void AddPage(CPropertyPage* page);
 
-    // Runs the sheet until it closes: IDOK when it was confirmed, IDCANCEL when it was
-    // cancelled, escaped or closed, or ended by a quit message (which is posted again).
+    // Runs the sheet until it closes, its owner disabled meanwhile: IDOK when it was confirmed,
+    // IDCANCEL when it was cancelled, escaped or closed, or ended by a quit message (which is
+    // posted again). Enter is OK, Escape Cancel, Ctrl+Tab and Ctrl+Shift+Tab change pages, and a
+    // page changed by key takes the focus to its first control.
     INT_PTR DoModal();
     // A sheet without its own message loop (tests drive it): the window, or null. `style`
     // replaces the window style of the system's sheet template unless it is DWORD(-1).
@@ -39,18 +41,34 @@ public:
     // What the sheet hands to the system (PSH_* flags in dwFlags). By default the sheet has
     // the Apply and Help buttons.
     PROPSHEETHEADERW m_psh;
-    // True once OK (not Apply) reached every page whose window exists and none of them failed:
-    // only then did the pages hand over all they hold.
+    // True once OK (not Apply) reached every page whose window exists, none of them failed and
+    // the sheet's own OnOK went through: only then did the pages hand over all they hold.
     bool IsConfirmed() const { return m_confirmed; }
+
+protected:
+    // The sheet's part of OK, once every page whose window exists has taken it (the settings
+    // utility saves here). An exception is shown and keeps the sheet open and unconfirmed, on
+    // the page the user is at, as a page that refuses OK does.
+    virtual void OnOK() {}
 
 private:
     friend class CPropertyPage;
-    // A page took OK or Apply; one whose OnOK failed leaves the sheet unconfirmed.
-    void pageApplied(bool byOk) { m_confirmed = m_confirmed || byOk; }
+    // A page took OK or Apply; after the last page that OK reaches, the sheet's OnOK. The result
+    // of the page's notification.
+    LRESULT pageApplied(const CPropertyPage& page, bool byOk);
+    // A page whose OnOK failed leaves the sheet unconfirmed.
     void pageFailed() { m_confirmed = false; }
+    // The last page whose window exists: the system hands OK to the pages in order.
+    const CPropertyPage* lastPageWithWindow() const;
 
-
-    INT_PTR run(DWORD extraFlags);
+    // The sheet's window (a value of 0 or less when none was made).
+    INT_PTR createModeless();
+    // Until OK or Cancel ends the sheet, or a quit message comes (posted again).
+    void runModalLoop() const;
+    void keepFocusOnShownPage(HWND previousPage) const;
+    HWND currentPage() const {
+        return reinterpret_cast<HWND>(SendMessage(PSM_GETCURRENTPAGEHWND));
+    }
     static int CALLBACK SheetCallback(HWND hwnd, UINT message, LPARAM lParam);
 
     bool m_confirmed = false;

@@ -12,7 +12,8 @@ namespace xml {
 // it keeps what belongs to the file rather than to its contents (on Windows its attributes,
 // access control list and creation time). The temporary name comes from the target's, so a file
 // left by a save that was killed is taken over (and so removed) by the next save of the same
-// target. The file system calls live in one source per platform.
+// target. The file system calls live in one source per platform; on Windows, a step that fails
+// leaves its error code for GetLastError, also after the clean-up that follows.
 class CReplacementFile {
 public:
     // Creates the temporary file; isOpen() tells whether that worked. A read-only target is

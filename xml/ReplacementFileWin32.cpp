@@ -47,16 +47,20 @@ struct CReplacementFile::State {
             file = INVALID_HANDLE_VALUE;
         }
     }
+    // Cleaning up after a failed save keeps the failure's error code for the caller.
     ~State() {
+        const DWORD error = GetLastError();
         close();
         if (!replaced) {
             DeleteFileW(temporary.c_str());
         }
+        SetLastError(error);
     }
 };
 
 CReplacementFile::CReplacementFile(const std::wstring& target) {
     if (isReadOnly(target)) {
+        SetLastError(ERROR_ACCESS_DENIED);
         return;
     }
     auto state = std::make_unique<State>();

@@ -1,6 +1,7 @@
 // The settings model saving "rcfg.xml" and "scfg.xml": the exact bytes written for a starting
 // file and the model's fields, and a failed save of one file beside a good save of the other.
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -161,13 +162,27 @@ TEST(ConfigData, SavingTwiceChangesNothingMore) {
     EXPECT_EQ(ScratchFolder::readBytes(game.sharedFile(L"rcfg.xml")), first);
 }
 
-// One file cannot be written: it stays as it was, and the other is saved all the same.
+// A path with backslashes only, as messages show it.
+std::string shown(std::wstring path) {
+    std::replace(path.begin(), path.end(), L'/', L'\\');
+    return toUtf8(path);
+}
+
+// What the user is told when `path` could not be saved. The reasons in these tests are the
+// system's own texts as Wine words them ("Access denied.", "File already exists.").
+std::string saveFailure(const std::wstring& path, const std::string& reason) {
+    return "The settings could not be saved to \"" + shown(path) + "\".\n" + reason;
+}
+
+// One file cannot be written: it stays as it was, the other is saved all the same, and the save
+// fails naming the file and why.
 struct SaveFailureCase {
     const char* name;
     std::function<void(const ModelGame&)> block;
     std::function<void(const ModelGame&)> unblock;
     bool rendererSaved;
     bool soundSaved;
+    const wchar_t* failedFile;
 };
 
 void PrintTo(const SaveFailureCase& c, std::ostream* out) {
@@ -181,9 +196,11 @@ void setReadOnly(const std::wstring& path, bool readOnly) {
 const SaveFailureCase kSaveFailures[] = {
     {"ReadOnlyRendererFile",
      [](const ModelGame& g) { setReadOnly(g.dataFile(L"rcfg.xml"), true); },
-     [](const ModelGame& g) { setReadOnly(g.dataFile(L"rcfg.xml"), false); }, false, true},
+     [](const ModelGame& g) { setReadOnly(g.dataFile(L"rcfg.xml"), false); }, false, true,
+     L"rcfg.xml"},
     {"ReadOnlySoundFile", [](const ModelGame& g) { setReadOnly(g.dataFile(L"scfg.xml"), true); },
-     [](const ModelGame& g) { setReadOnly(g.dataFile(L"scfg.xml"), false); }, true, false},
+     [](const ModelGame& g) { setReadOnly(g.dataFile(L"scfg.xml"), false); }, true, false,
+     L"scfg.xml"},
 };
 
 class SaveFailures : public ::testing::TestWithParam<SaveFailureCase> {};
@@ -199,7 +216,8 @@ TEST_P(SaveFailures, KeepTheOldFileWholeAndSaveTheOther) {
 
     const ProbeOutput output = game.runProbe(L"anisotropy=8 highSoundQuality=1 save");
     c.unblock(game);
-    EXPECT_EQ(output.exitCode, 0u);
+    EXPECT_EQ(output.exitCode, 3u);
+    EXPECT_EQ(output.saveError, saveFailure(game.dataFile(c.failedFile), "Access denied."));
     const std::string savedRenderer = ScratchFolder::readBytes(game.dataFile(L"rcfg.xml"));
     const std::string savedSound = ScratchFolder::readBytes(game.dataFile(L"scfg.xml"));
     if (c.rendererSaved)
@@ -225,7 +243,11 @@ TEST(ConfigData, ALegacyFileWithEightBitTextStaysAsItWas) {
     ScratchFolder::writeBytes(game.dataFile(L"rcfg.xml"), renderer);
     ScratchFolder::writeBytes(game.dataFile(L"scfg.xml"), "<S/>");
 
-    EXPECT_EQ(game.runProbe(L"anisotropy=4 save").exitCode, 0u);
+    const ProbeOutput output = game.runProbe(L"anisotropy=4 save");
+    EXPECT_EQ(output.exitCode, 3u);
+    EXPECT_EQ(output.saveError,
+              saveFailure(game.dataFile(L"rcfg.xml"),
+                          "character string cannot be expressed in legacy encoding"));
     EXPECT_EQ(ScratchFolder::readBytes(game.dataFile(L"rcfg.xml")), renderer);
     EXPECT_EQ(ScratchFolder::readBytes(game.dataFile(L"scfg.xml")),
               "<S>\r\n\t<Quality rate=\"44\" />\r\n</S>");
@@ -239,7 +261,12 @@ TEST(ConfigData, ASharedFolderThatCannotBeMadeStillLetsTheDataFolderFileBeSaved)
     fs::create_directories(shared.parent_path());
     ScratchFolder::writeBytes(shared, "in the way");
 
-    EXPECT_EQ(game.runProbe(L"anisotropy=4 save").exitCode, 0u);
+    const ProbeOutput output = game.runProbe(L"anisotropy=4 save");
+    EXPECT_EQ(output.exitCode, 3u);
+    EXPECT_EQ(output.saveError,
+              saveFailure(game.sharedFile(L"scfg.xml"),
+                          "The folder \"" + shown(game.sharedDataFolder()) +
+                              "\" cannot be created: File already exists."));
     EXPECT_NE(ScratchFolder::readBytes(game.dataFile(L"rcfg.xml")).find("<Anisotropy>4<"),
               std::string::npos);
     EXPECT_EQ(ScratchFolder::readBytes(shared), "in the way");

@@ -35,6 +35,8 @@ const DWORD kGroupBox = kChild | BS_GROUPBOX;
 const DWORD kDropDownList = kChild | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
 const DWORD kReadOnlyField = kChild | ES_LEFT | ES_READONLY | WS_BORDER | WS_TABSTOP;
 const DWORD kSpinner = kChild | UDS_ARROWKEYS | UDS_AUTOBUDDY | UDS_ALIGNRIGHT;
+// A tab stop that starts a group of controls, within which the arrow keys stay.
+const DWORD kGroupTabStop = WS_GROUP | WS_TABSTOP;
 const wchar_t* const kUpDown = L"msctls_updown32";
 
 // A property page's template: its style, caption (the tab's text), size and font.
@@ -81,7 +83,7 @@ TEST_P(ConfigResources, VideoPageTemplate) {
         {1000, L"ComboBox", L"", 90, 15, 70, 60, kDropDownList},
         {-1, L"Static", L"Obnovovací fr.:", 10, 30, 51, 8, kLabel},
         {1009, L"ComboBox", L"", 90, 30, 70, 60, kDropDownList},
-        {1011, L"Button", L"VSync.", 90, 45, 39, 10, kChild | BS_AUTOCHECKBOX | WS_TABSTOP},
+        {1011, L"Button", L"VSync.", 90, 45, 39, 10, kChild | BS_AUTOCHECKBOX | kGroupTabStop},
         {-1, L"Static", L"HDR:", 10, 60, 19, 8, kLabel},
         {1022, L"ComboBox", L"", 90, 60, 70, 55, kDropDownList},
         {-1, L"Static", L"Antialiasing:", 10, 75, 38, 8, kLabel},
@@ -95,7 +97,8 @@ TEST_P(ConfigResources, VideoPageTemplate) {
         {1002, L"ComboBox", L"", 270, 30, 60, 60, kDropDownList},
         {-1, L"Static", L"Kvalita světel:", 175, 45, 54, 8, kLabel},
         {1004, L"ComboBox", L"", 270, 44, 60, 61, kDropDownList},
-        {1012, L"Button", L"Nastavit automaticky", 5, 100, 165, 14, kChild | BS_PUSHBUTTON | WS_TABSTOP},
+        {1012, L"Button", L"Nastavit automaticky", 5, 100, 165, 14,
+         kChild | BS_PUSHBUTTON | kGroupTabStop},
     };
     EXPECT_EQ(page.items, expected);
 }
@@ -103,10 +106,11 @@ TEST_P(ConfigResources, VideoPageTemplate) {
 TEST_P(ConfigResources, SoundPageTemplate) {
     const DialogTemplate page = readDialogTemplate(module_, IDD_AUDIO_PAGE);
     expectPage(page, L"Zvuk", 175, 21);
-    // Neither radio button starts a group or is a tab stop.
+    // The radio buttons are one group, which Tab reaches (Wine moves the tab stop to the checked
+    // one as it checks it, so the group's tab stop is tested here, not on the live page).
     const std::vector<DialogItem> expected = {
         {-1, L"Static", L"Kvalita", 5, 5, 24, 8, kLabel},
-        {1020, L"Button", L"Nízká", 50, 5, 35, 10, kChild | BS_AUTORADIOBUTTON},
+        {1020, L"Button", L"Nízká", 50, 5, 35, 10, kChild | BS_AUTORADIOBUTTON | kGroupTabStop},
         {1021, L"Button", L"Vysoká", 95, 5, 43, 10, kChild | BS_AUTORADIOBUTTON},
     };
     EXPECT_EQ(page.items, expected);

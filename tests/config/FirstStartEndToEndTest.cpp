@@ -12,25 +12,7 @@ namespace {
 
 class FirstStartEndToEnd : public UtilityTest {
 protected:
-    FirstStartEndToEnd() {
-        // As the game ships: renderer settings in the data folder, which config.xml pulls in.
-        prepare("rates.1024x768=60,75").writeRenderer(RendererFile{});
-        folder->writeData(L"profiles.xml", kFittingProfiles);
-        folder->writeData(L"config.xml", "<Config><refer filename=\"rcfg.xml\"/></Config>");
-        folder->removeRegistryKey();
-    }
-
-    // Starts the game and waits for the settings sheet of the utility it starts.
-    void startGame() {
-        game.emplace(folder->gameExe());
-        utility = game->waitForChild(L"config.exe");
-        ASSERT_TRUE(utility);
-        sheet.emplace(SettingsSheet::waitFor(*utility));
-        ASSERT_TRUE(sheet->found());
-    }
-
-    std::optional<LauncherProcess> game;
-    std::unique_ptr<LauncherProcess> utility;
+    FirstStartEndToEnd() { prepareFirstStart(); }
 };
 
 TEST_F(FirstStartEndToEnd, OkSavesTheChosenSettingsAndTheGameRunsWithThem) {

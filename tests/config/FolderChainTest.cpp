@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include "tests/xml/ScratchFolder.h"
 
@@ -40,6 +41,10 @@ TEST(FolderChain, AFileInTheWayStopsTheWalk) {
     ScratchFolder::writeBytes(scratch.path("file"), "x");
     EXPECT_FALSE(createFolderChain((scratch.path("file") / "below" / "deeper").wstring()));
     EXPECT_FALSE(fs::exists(scratch.path("file") / "below"));
+    // The file is where the last folder would be: no folder exists afterwards either.
+    SetLastError(0);
+    EXPECT_FALSE(createFolderChain(scratch.path("file").wstring()));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS));
 }
 
 }  // namespace

@@ -42,11 +42,16 @@ ProbeOutput ModelGame::runProbe(const std::wstring& arguments) const {
     output.exitCode = run.exitCode;
     std::istringstream lines(run.out);
     std::string line;
+    bool inSaveError = false;
     while (std::getline(lines, line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         output.lines.push_back(line);
-        if (line.rfind("error ", 0) == 0)
+        if (inSaveError)
+            output.saveError += (output.saveError.empty() ? "" : "\n") + line;
+        else if (line == "save error")
+            inSaveError = true;
+        else if (line.rfind("error ", 0) == 0)
             output.error = line.substr(6);
         else if (line.rfind("fields ", 0) == 0)
             readPairs(line.substr(7), output.fields);

@@ -9,7 +9,8 @@
 //   fields width=800 height=600 ... highSoundQuality=1
 //   rendererConfigPath=... / soundConfigPath=... / profilesPath=...
 //   sizes WxH WxH ... / rates WxH: N N ...
-// A start-up failure prints "error " and its text, and ends with exit code 1.
+// A start-up failure prints "error " and its text, and ends with exit code 1. A failed save
+// prints "save error" and the lines of its text, and ends with exit code 3.
 
 #include <cstdio>
 #include <cwchar>
@@ -114,6 +115,9 @@ int wmain(int argc, wchar_t** argv) {
     } catch (const CConfigData::InitError& e) {
         std::printf("error %s\n", e.what());
         return 1;
+    } catch (const CConfigData::SaveError& e) {
+        std::printf("save error\n%s\n", e.what());
+        return 3;
     }
     return 0;
 }

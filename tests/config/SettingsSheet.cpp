@@ -100,6 +100,11 @@ DialogControls SettingsSheet::page() const {
     return DialogControls(reinterpret_cast<HWND>(sendMessageTo(sheet_, PSM_GETCURRENTPAGEHWND)));
 }
 
+int SettingsSheet::focusedControl() const {
+    const HWND focus = focusOf(sheet_);
+    return focus == sheet_ ? 0 : GetDlgCtrlID(focus);
+}
+
 std::vector<int> SettingsSheet::visibleButtons() const {
     std::vector<int> ids;
     for (HWND button : childWindows(sheet_, L"Button")) {
@@ -109,8 +114,8 @@ std::vector<int> SettingsSheet::visibleButtons() const {
     return ids;
 }
 
-void SettingsSheet::pressOk() const {
-    sendAnsweringBoxes(GetDlgItem(sheet_, IDOK), BM_CLICK);
+std::vector<SeenMessageBox> SettingsSheet::pressOk() const {
+    return sendAnsweringBoxes(GetDlgItem(sheet_, IDOK), BM_CLICK);
 }
 
 void SettingsSheet::pressCancel() const {

@@ -11,6 +11,8 @@
 
 // The settings utility's caption.
 extern const wchar_t* const kSettingsCaption;
+// The control id of a sheet's tabs.
+const int kTabControl = 0x3020;
 
 // A property sheet of another process, driven as a user drives it: its tabs, its buttons, its
 // current page, the Escape key and the close box.
@@ -30,12 +32,16 @@ public:
     // Switches to the tab as a click on it does: the sheet hears the tab's change notifications.
     void selectTab(int index) const;
     DialogControls page() const;
+    // The id of the control that has the keyboard focus (the sheet's own: IDOK, IDCANCEL,
+    // kTabControl); 0 when none has.
+    int focusedControl() const;
 
     // The ids of the sheet's own visible buttons (IDOK, IDCANCEL, Apply 0x3021, IDHELP), in
     // the order of the window list.
     std::vector<int> visibleButtons() const;
-    // Press OK or Cancel with the mouse.
-    void pressOk() const;
+    // Press OK or Cancel with the mouse. OK returns the message boxes it brought, each answered
+    // with OK.
+    std::vector<SeenMessageBox> pressOk() const;
     void pressCancel() const;
     // Escape pressed where the keyboard focus is.
     void pressEscape() const;

@@ -71,6 +71,8 @@ TEST_F(SettingsSheet, SoundPageWritesTheChosenQualityOnOk) {
     click(audioPage(), IDC_SOUND_HIGH);
     pressOk();
     EXPECT_TRUE(model.highSoundQuality);
+    EXPECT_EQ(model.saves, 1);
+    EXPECT_TRUE(dialog->IsConfirmed());
 }
 
 TEST_F(SettingsSheet, SoundQualityStaysWhenItsTabWasNeverShown) {
@@ -88,6 +90,7 @@ TEST_F(SettingsSheet, SoundPageWritesNothingOnCancel) {
     click(audioPage(), IDC_SOUND_HIGH);
     dialog->PressButton(PSBTN_CANCEL);
     EXPECT_FALSE(model.highSoundQuality);
+    EXPECT_EQ(model.saves, 0);
 }
 
 }  // namespace

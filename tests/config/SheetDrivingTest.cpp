@@ -11,6 +11,7 @@
 
 #include "CaseName.h"
 #include "GameFolder.h"
+#include "Keyboard.h"
 #include "LauncherProcess.h"
 #include "SettingsSheet.h"
 #include "foundation/Paths.h"
@@ -81,6 +82,15 @@ TEST_F(SheetDriving, EachArrowKeyIsOneStepOfTheUpDownControl) {
                              L"deltapos position=2 delta=1", L"deltapos position=3 delta=-1",
                              L"deltapos position=2 delta=-1", L"deltapos position=1 delta=-1",
                              L"deltapos position=0 delta=-1"}));
+}
+
+TEST_F(SheetDriving, AKeyReachesTheControlWithTheFocusInTheForegroundWindow) {
+    ASSERT_TRUE(sheet.found());
+    ASSERT_EQ(GetForegroundWindow(), sheet.window());
+    ASSERT_TRUE(eventually([&] { return sheet.focusedControl() == 1000; }));
+    EXPECT_TRUE(pressKeyUntil({VK_DOWN}, [&] { return sheet.page().combo(1000).selection == 2; }));
+    EXPECT_TRUE(pressKeyUntil({VK_TAB}, [&] { return sheet.focusedControl() == 1011; }));
+    EXPECT_EQ(changes(), std::vector<std::wstring>{L"selchange item=2"});
 }
 
 TEST_F(SheetDriving, ClickingACheckBoxTicksItAndNotifiesThePage) {

@@ -1,5 +1,7 @@
 #include "TestSettingsModel.h"
 
+#include <stdexcept>
+
 void FakeAdapter::enumResolutions(renderer::IResolutionEnum* each) {
     for (const auto& size : sizes)
         each->onResolution(size.first, size.second);
@@ -14,4 +16,10 @@ bool TestSettingsModel::autoDetect() {
     ++detections;
     settings() = detected;
     return detectionFits;
+}
+
+void TestSettingsModel::save() {
+    ++saves;
+    if (!saveFailure.empty())
+        throw std::runtime_error(saveFailure);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -44,9 +45,13 @@ public:
     }
     bool autoDetect() override;
     renderer::IRendererDesc& adapter() override { return fake; }
+    // Counts the saves; fails with `saveFailure` unless it is empty.
+    void save() override;
 
     FakeAdapter fake;
     RendererSettings detected;
     bool detectionFits = true;
     int detections = 0;
+    int saves = 0;
+    std::string saveFailure;
 };

@@ -1,6 +1,8 @@
 // config.exe as a player meets it: its start-up failures, its command line, the sheet and the
 // sound page, and what each way of leaving writes (files byte for byte, "FirstRun").
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -171,6 +173,70 @@ TEST_P(LeavingWithoutOk, WritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(UtilityEndToEnd, LeavingWithoutOk, ::testing::ValuesIn(exitsWithoutOk()),
                          caseName<SheetExit>);
+
+// ---- A save that fails is told, names the file and why, and keeps the sheet open: the old
+// files stay whole and the first run is still to come, also once the player cancels.
+
+struct SaveFailure {
+    const char* name;
+    // Blocks the save in the prepared folder; returns what the player is told.
+    std::wstring (*arrange)(const ConfigGameFolder& folder);
+};
+void PrintTo(const SaveFailure& c, std::ostream* out) { *out << c.name; }
+
+class FailedSaves : public UtilityEndToEnd, public ::testing::WithParamInterface<SaveFailure> {};
+
+std::wstring dataRendererFile(const ConfigGameFolder& folder) {
+    return folder.dataFolder() + L"\\rcfg.xml";
+}
+
+TEST_P(FailedSaves, AreToldAndLeaveTheSheetOpenTheFilesWholeAndTheFirstRunToCome) {
+    prepareFiles();
+    const std::wstring told = GetParam().arrange(*folder);
+    const std::optional<std::string> renderer = folder->readData(L"rcfg.xml");
+    open();
+    ASSERT_TRUE(sheet->found());
+    page().click(video_page::kVSync);
+    EXPECT_EQ(sheet->pressOk(),
+              (std::vector<SeenMessageBox>{{utility_text::kCaption, told}}));
+    EXPECT_TRUE(process->running());
+    EXPECT_TRUE(IsWindowVisible(sheet->window()));
+    EXPECT_EQ(folder->firstRun(), 1u);
+
+    sheet->pressCancel();
+    EXPECT_TRUE(process->finish().empty());
+    SetFileAttributesW(dataRendererFile(*folder).c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(folder->firstRun(), 1u);
+    EXPECT_EQ(folder->readData(L"rcfg.xml"), renderer);
+    EXPECT_EQ(folder->readData(L"scfg.xml"), soundFile("22"));
+    EXPECT_EQ(folder->readShared(L"rcfg.xml"), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UtilityEndToEnd, FailedSaves,
+    ::testing::Values(
+        SaveFailure{"ReadOnlySettingsFile",
+                    [](const ConfigGameFolder& folder) {
+                        SetFileAttributesW(dataRendererFile(folder).c_str(),
+                                           FILE_ATTRIBUTE_READONLY);
+                        return L"The settings could not be saved to \"" +
+                               dataRendererFile(folder) + L"\".\nAccess denied.";
+                    }},
+        // Without a renderer file in the data folder it goes to the shared folder, where a file
+        // stands in the way. (The sound file in the data folder is saved.)
+        SaveFailure{"FolderThatCannotBeCreated",
+                    [](const ConfigGameFolder& folder) {
+                        folder.removeData(L"rcfg.xml");
+                        const std::filesystem::path shared(folder.sharedDataFolder());
+                        std::filesystem::create_directories(shared.parent_path());
+                        std::ofstream(shared) << "in the way";
+                        const std::wstring shown = shared.parent_path().wstring() + L"\\" +
+                                                   folder.product();
+                        return L"The settings could not be saved to \"" + shown +
+                               L"\\rcfg.xml\".\nThe folder \"" + shown +
+                               L"\" cannot be created: File already exists.";
+                    }}),
+    caseName<SaveFailure>);
 
 // ---- Start-up failures: one warning with the program's name as caption, no sheet, nothing
 // written.

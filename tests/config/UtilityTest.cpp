@@ -32,6 +32,21 @@ SettingsSheet& UtilityTest::open(const std::wstring& arguments) {
 }
 
 void UtilityTest::confirm() {
-    sheet->pressOk();
+    EXPECT_TRUE(sheet->pressOk().empty());
     EXPECT_TRUE(process->finish().empty());
+}
+
+void UtilityTest::prepareFirstStart() {
+    prepare("rates.1024x768=60,75").writeRenderer(RendererFile{});
+    folder->writeData(L"profiles.xml", kFittingProfiles);
+    folder->writeData(L"config.xml", "<Config><refer filename=\"rcfg.xml\"/></Config>");
+    folder->removeRegistryKey();
+}
+
+void UtilityTest::startGame() {
+    game.emplace(folder->gameExe());
+    utility = game->waitForChild(L"config.exe");
+    ASSERT_TRUE(utility);
+    sheet.emplace(SettingsSheet::waitFor(*utility));
+    ASSERT_TRUE(sheet->found());
 }

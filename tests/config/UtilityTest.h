@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -31,7 +32,17 @@ protected:
     // Presses OK and lets the utility end; fails the test on any message box.
     void confirm();
 
+    // The game folder as the game ships, before its first start: renderer settings in the data
+    // folder (which config.xml pulls in), the profile of the test renderer's adapter, no
+    // first-run mark.
+    void prepareFirstStart();
+    // Starts the game and waits for the settings sheet of the utility it starts.
+    void startGame();
+
     std::optional<ConfigGameFolder> folder;
     std::optional<LauncherProcess> process;
     std::optional<SettingsSheet> sheet;
+    // The first start: the game, and the utility it started.
+    std::optional<LauncherProcess> game;
+    std::unique_ptr<LauncherProcess> utility;
 };

@@ -9,6 +9,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "DroppedList.h"
 #include "MessageBoxWatch.h"
 #include "SettingsDialog.h"
 #include "config/resource.h"
@@ -128,6 +129,28 @@ INSTANTIATE_TEST_SUITE_P(VideoPage, VideoPageShows, ::testing::ValuesIn(kShownCa
                          [](const ::testing::TestParamInfo<ShownCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// The closed field keeps the template's width, whose text area is too narrow for
+// "(původní nastavení)"; the open list shows every item whole, also beside the scroll bar that
+// an adapter with more rates than the list shows at once gives it.
+TEST_F(VideoPage, RefreshRateListOpensWideEnoughForItsLongestItem) {
+    for (DWORD rate = 50; rate < 100; ++rate)
+        model.fake.rates[{800, 600}].push_back(rate);
+    open();
+    const HWND list = GetDlgItem(videoPage(), IDC_REFRESH_RATE);
+    const int longest = widestTextWidth(list, items(IDC_REFRESH_RATE));
+    RECT templateWidth = {0, 0, 70, 0};
+    MapDialogRect(videoPage(), &templateWidth);
+    COMBOBOXINFO field = {};
+    field.cbSize = sizeof(field);
+    ASSERT_TRUE(GetComboBoxInfo(list, &field));
+    RECT whole = {};
+    GetWindowRect(list, &whole);
+    EXPECT_EQ(whole.right - whole.left, templateWidth.right);
+    EXPECT_LT(field.rcItem.right - field.rcItem.left, longest);
+    // Item texts start a pixel into the list.
+    EXPECT_GT(openListInsideWidth(list), longest);
+}
 
 TEST_F(VideoPage, ResolutionChangeKeepsTheRateWhenTheNewSizeHasIt) {
     model.settings().refreshRate = 75;

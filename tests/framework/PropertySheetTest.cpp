@@ -2,6 +2,7 @@
 // is first shown, OK and Cancel reaching the pages whose window exists, the page finding its
 // sheet through its parent window, data exchange binding and unbinding, and the modal run.
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -39,6 +40,7 @@ public:
     }
     void OnOK() override {
         ++okCount;
+        ownerEnabledAtOk = ::IsWindowEnabled(::GetWindow(::GetParent(m_hWnd), GW_OWNER)) != FALSE;
         if (failOnOk)
             throw std::runtime_error("page failed");
         if (cancelAfterOk)
@@ -56,6 +58,7 @@ public:
     bool bindList = false;
     bool cancelAfterOk = false;
     bool failOnOk = false;
+    bool ownerEnabledAtOk = false;
     CComboBox list;
 
 protected:
@@ -72,9 +75,24 @@ BEGIN_MESSAGE_MAP(TestPage, CPropertyPage)
     ON_BN_CLICKED(IDC_FIRST_BUTTON, &TestPage::OnBnClickedButton)
 END_MESSAGE_MAP()
 
+// A sheet with a part of its own in OK, as the settings utility's save.
+class TestSheet : public CPropertySheet {
+public:
+    TestSheet() : CPropertySheet(IDS_TEST_CAPTION) {}
+
+    int okCount = 0;
+    std::function<void()> onOk = [] {};
+
+protected:
+    void OnOK() override {
+        ++okCount;
+        onOk();
+    }
+};
+
 class PropertySheetTest : public ::testing::Test {
 protected:
-    PropertySheetTest() : sheet(IDS_TEST_CAPTION) {
+    PropertySheetTest() {
         first.bindList = true;
         sheet.AddPage(&first);
         sheet.AddPage(&second);
@@ -83,7 +101,7 @@ protected:
 
     TestPage first{IDD_FIRST_PAGE};
     TestPage second{IDD_SECOND_PAGE};
-    CPropertySheet sheet;
+    TestSheet sheet;
 };
 
 TEST_F(PropertySheetTest, CreatesAPageWhenItsTabIsFirstShown) {
@@ -107,6 +125,7 @@ TEST_F(PropertySheetTest, OkReachesOnlyThePagesWhoseWindowExists) {
     EXPECT_EQ(first.okCount, 1);
     EXPECT_EQ(second.okCount, 0);
     EXPECT_EQ(first.cancelCount + second.cancelCount, 0);
+    EXPECT_EQ(sheet.okCount, 1);
     EXPECT_TRUE(sheet.IsConfirmed());
 }
 
@@ -141,6 +160,35 @@ TEST_F(PropertySheetTest, OkWithAFailingPageIsShownAndLeavesTheSheetOpenAndUncon
     EXPECT_TRUE(sheet.IsConfirmed());
 }
 
+// A save that fails is told, and the sheet stays open where the user was, unconfirmed, so that
+// its owner does not go on as if the settings were kept.
+TEST_F(PropertySheetTest, TheSheetsOwnOkFollowsEveryPageAndAFailureKeepsItOpen) {
+    ASSERT_NE(sheet.Create(kHiddenSheet), nullptr);
+    sheet.SetActivePage(1);
+    sheet.SetActivePage(0);
+    int pageOksBeforeSave = 0;
+    sheet.onOk = [&] {
+        pageOksBeforeSave = first.okCount + second.okCount;
+        throw std::runtime_error("cannot save");
+    };
+    {
+        MessageBoxWatch watch;
+        sheet.PressButton(PSBTN_OK);
+        ASSERT_EQ(watch.shown.size(), 1u);
+        EXPECT_EQ(watch.shown[0].text, L"cannot save");
+    }
+    EXPECT_EQ(pageOksBeforeSave, 2);
+    EXPECT_EQ(sheet.okCount, 1);
+    EXPECT_FALSE(sheet.IsConfirmed());
+    EXPECT_TRUE(IsWindow(sheet.m_hWnd));
+    EXPECT_EQ(PropSheet_GetCurrentPageHwnd(sheet.m_hWnd), first.m_hWnd);
+
+    sheet.onOk = [] {};
+    sheet.PressButton(PSBTN_OK);
+    EXPECT_EQ(sheet.okCount, 2);
+    EXPECT_TRUE(sheet.IsConfirmed());
+}
+
 TEST_F(PropertySheetTest, CancelReachesNoPagesOnOk) {
     ASSERT_NE(sheet.Create(kHiddenSheet), nullptr);
     sheet.SetActivePage(1);
@@ -154,6 +202,7 @@ TEST_F(PropertySheetTest, ApplyReachesThePagesWithoutConfirmingTheSheet) {
     ASSERT_NE(sheet.Create(kHiddenSheet), nullptr);
     sheet.PressButton(PSBTN_APPLYNOW);
     EXPECT_EQ(first.okCount, 1);
+    EXPECT_EQ(sheet.okCount, 0);
     EXPECT_FALSE(sheet.IsConfirmed());
     sheet.PressButton(PSBTN_CANCEL);
     EXPECT_FALSE(sheet.IsConfirmed());
@@ -234,6 +283,20 @@ TEST_F(PropertySheetTest, ModalRunEndsWithTheButtonPressed) {
         EXPECT_EQ(modal.m_hWnd, nullptr);
         EXPECT_EQ(page.m_hWnd, nullptr);
     }
+}
+
+TEST_F(PropertySheetTest, ModalRunDisablesItsOwnerUntilItEnds) {
+    CWnd owner(CreateWindowExW(0, L"Static", L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr,
+                               nullptr, nullptr));
+    TestPage page(IDD_FIRST_PAGE);
+    CPropertySheet modal(IDS_TEST_CAPTION, &owner);
+    modal.AddPage(&page);
+    page.messageToPostAtInit = PSM_PRESSBUTTON;
+    page.wParamToPostAtInit = PSBTN_OK;
+    EXPECT_EQ(modal.DoModal(), IDOK);
+    EXPECT_FALSE(page.ownerEnabledAtOk);
+    EXPECT_TRUE(IsWindowEnabled(owner.m_hWnd));
+    ::DestroyWindow(owner.m_hWnd);
 }
 
 TEST_F(PropertySheetTest, ModalRunEndsOnAQuitMessageAndPassesItOn) {
