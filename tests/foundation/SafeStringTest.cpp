@@ -21,7 +21,7 @@ TEST(SafeStringSlots, CastAnswersOnlyItsOwnIdentifier) {
 
     EXPECT_EQ(rawCast(&wideWrapper, TYPEID_ISafeStringW), static_cast<ISafeStringW*>(&wideWrapper));
     EXPECT_EQ(rawCast(&narrowWrapper, TYPEID_ISafeString), static_cast<ISafeString*>(&narrowWrapper));
-    for (unsigned int other : {0u, TYPEID_ISafeString, TYPEID_IXmlReader, TYPEID_IXmlData})
+    for (unsigned int other : {0u, TYPEID_ISafeString, TYPEID_IXmlReader, TYPEID_IXmlReaderNode})
         EXPECT_EQ(rawCast(&wideWrapper, other), nullptr) << std::hex << other;
     EXPECT_EQ(rawCast(&narrowWrapper, TYPEID_ISafeStringW), nullptr);
 }

@@ -1,7 +1,7 @@
 // The reference step against a resolver of another make, reached only through IXmlResolver:
 // every loaded document is given back, also when the reference fails, nested and multiplying
 // loads stop at their limits, and a document that is not of this library is refused rather than misread.
-#include "xml/view/IXmlResolver.h"  // first: a module author's header must stand alone
+#include "xml/view/IXmlResolver.h"  // first: the header must stand alone
 
 #include <gtest/gtest.h>
 

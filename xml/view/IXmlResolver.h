@@ -1,11 +1,15 @@
 #pragma once
 
-// Loads documents by file name, for the references between documents. Both slot tables are a
-// binary contract with modules built elsewhere: append nothing, move nothing.
+// Loads documents by file name, for the references between documents. Only the launcher and
+// its document view use it: no game module or renderer library is handed a resolver.
 
-#include "../../foundation/IGeneric.h"
-#include "../../foundation/SafeString.h"
-#include "IXmlReader.h"
+#include "foundation/IGeneric.h"
+#include "foundation/SafeString.h"
+#include "xml/view/IXmlReader.h"
+
+// Answered by `cast`, as every object of ours answers its interface's.
+static const unsigned int TYPEID_IXmlResolver = 0xba5d8952u;
+static const unsigned int TYPEID_IXmlData = 0x54e9b781u;
 
 class IXmlResolver : public IBase {
 public:

@@ -10,11 +10,13 @@
 #include "../foundation/IBase.h"
 #include "../foundation/IGeneric.h"
 #include "../foundation/SafeString.h"
+#include "../foundation/TypeIds.h"
 
 namespace renderer {
 
-const unsigned int TYPEID_IResolutionEnum = 0x30f0a36fu;
-const unsigned int TYPEID_IRefreshRateEnum = 0xe47c82f5u;
+// The enumerations' type identifiers (foundation/TypeIds.h), by the names renderer code uses.
+using ::TYPEID_IRefreshRateEnum;
+using ::TYPEID_IResolutionEnum;
 
 // Called once per display size. The object lives only during the enumeration call: the
 // library neither keeps nor deletes it.
