@@ -20,7 +20,8 @@ BOOL CConfigApp::InitInstance() {
     InitCommonControls();
     CWinApp::InitInstance();
 
-    if (hasCommandLineSwitch(L"/outofvideomem"))
+    const ConfigSwitches switches = parseSwitches(splitCommandLine(GetCommandLineW()));
+    if (switches.outOfVideoMemory)
         AfxMessageBox(IDS_OUT_OF_VIDEO_MEMORY, MB_ICONWARNING);
 
     std::unique_ptr<CConfigData> model;
@@ -32,11 +33,11 @@ BOOL CConfigApp::InitInstance() {
         return FALSE;
     }
 
-    CConfigDlg dialog(model.get());
+    CConfigDlg dialog(model.get(), switches);
     m_pMainWnd = &dialog;
     // OK has saved the settings by the time the dialog ends.
     if (dialog.DoModal() != IDOK)
         return FALSE;
-    clearFirstRun();
+    clearFirstRun(model->gameNames);
     return TRUE;
 }

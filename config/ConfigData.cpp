@@ -12,6 +12,7 @@
 #include "config/RendererDescAdapter.h"
 #include "config/SettingsElements.h"
 #include "config/SettingsFiles.h"
+#include "foundation/GameFolderLayout.h"
 #include "foundation/Paths.h"
 #include "foundation/ShellFolders.h"
 #include "foundation/SystemErrorText.h"
@@ -20,21 +21,25 @@
 
 namespace {
 
-// The game's shared settings folder, named after the company and product that the game
-// module reports.
-std::wstring findSharedDataFolder(const std::wstring& exeFolder) {
+// The company and product that the game module reports, which name the game's shared folder
+// and registry key.
+GameModuleNames askNames(const std::wstring& exeFolder) {
     GameModuleNames names;
-    switch (askGameModuleNames(exeFolder, combinePath(exeFolder, L"../../data/info.xml"), names)) {
+    switch (askGameModuleNames(exeFolder, inDataFolder(exeFolder, kInfoFile), names)) {
     case GameModuleAnswer::noFactory:
-        throw CConfigData::InitError("Can't create game module factory");
+        throw CConfigData::InitError(kNoGameModuleFactory);
     case GameModuleAnswer::noInformation:
-        throw CConfigData::InitError("Error reading application information");
+        throw CConfigData::InitError(kNoApplicationInformation);
     case GameModuleAnswer::names:
         break;
     }
+    return names;
+}
+
+std::wstring findSharedDataFolder(const GameModuleNames& names) {
     std::wstring sharedDataFolder;
     if (!getSharedDataFolder(names.company, names.product, sharedDataFolder))
-        throw CConfigData::InitError("Cannot get path to application data folder");
+        throw CConfigData::InitError(kNoSharedDataFolder);
     return sharedDataFolder;
 }
 
@@ -46,8 +51,8 @@ bool isFile(const std::wstring& path) {
 // The copy in the game's data folder when there is one, else the one in the shared folder.
 std::wstring settingsFilePath(const std::wstring& exeFolder, const std::wstring& sharedDataFolder,
                               const wchar_t* name) {
-    const std::wstring inDataFolder = combinePath(exeFolder, std::wstring(L"../../data/") + name);
-    return isFile(inDataFolder) ? getFullPath(inDataFolder) : combinePath(sharedDataFolder, name);
+    const std::wstring dataFile = inDataFolder(exeFolder, name);
+    return isFile(dataFile) ? getFullPath(dataFile) : combinePath(sharedDataFolder, name);
 }
 
 // A settings file that cannot be read or is not well-formed counts as missing.
@@ -102,13 +107,14 @@ std::wstring saveSettingsFile(const xml::CXmlDocument& document, const std::wstr
 CConfigData::CConfigData() {
     try {
         const std::wstring exeFolder = getModuleFolder();
-        const std::wstring sharedDataFolder = findSharedDataFolder(exeFolder);
+        gameNames = askNames(exeFolder);
+        const std::wstring sharedDataFolder = findSharedDataFolder(gameNames);
 
         renderer_ = std::make_unique<CRendererLibrary>(exeFolder);
 
-        rendererConfigPath = settingsFilePath(exeFolder, sharedDataFolder, L"rcfg.xml");
-        soundConfigPath = settingsFilePath(exeFolder, sharedDataFolder, L"scfg.xml");
-        profilesPath = getFullPath(combinePath(exeFolder, L"../../data/profiles.xml"));
+        rendererConfigPath = settingsFilePath(exeFolder, sharedDataFolder, kRendererSettingsFile);
+        soundConfigPath = settingsFilePath(exeFolder, sharedDataFolder, kSoundSettingsFile);
+        profilesPath = getFullPath(inDataFolder(exeFolder, kProfilesFile));
         rendererDocument = readSettingsFile(rendererConfigPath);
         soundDocument = readSettingsFile(soundConfigPath);
 

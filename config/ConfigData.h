@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include "config/DisplayModes.h"
+#include "config/GameModuleNames.h"
 #include "config/IRendererDesc.h"
 #include "config/RendererLibrary.h"
 #include "config/SettingsModel.h"
@@ -52,6 +53,8 @@ public:
 
     renderer::IRendererDesc& adapter() override { return renderer_->adapter(); }
 
+    // The game's names, as the game module told them when the model was loaded.
+    GameModuleNames gameNames;
     std::wstring rendererConfigPath;
     std::wstring soundConfigPath;
     std::wstring profilesPath;

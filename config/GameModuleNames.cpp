@@ -1,12 +1,12 @@
 #include "config/GameModuleNames.h"
 
-#include "config/OutsideLibrary.h"
+#include "foundation/OutsideLibrary.h"
 #include "foundation/SafeString.h"
 #include "launcher/IGameModuleFactory.h"
 
 GameModuleAnswer askGameModuleNames(const std::wstring& exeFolder, const std::wstring& infoPath,
                                     GameModuleNames& names) {
-    const LoadedLibrary library(loadProgramLibrary(exeFolder, L"GameModule.dll"));
+    const LoadedLibrary library(loadProgramLibrary(exeFolder, kGameModuleLibrary));
     const auto createFactory = library ? factoryEntry<CreateGameModuleFactory>(library.get()) : nullptr;
     const Borrowed<IGameModuleFactory> factory(createFactory ? createFactory() : nullptr);
     if (!factory)

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 CRendererLibrary::CRendererLibrary(const std::wstring& exeFolder)
-    : library_(loadProgramLibrary(exeFolder, L"RendererD3D.dll")) {
+    : library_(loadProgramLibrary(exeFolder, kRendererLibrary)) {
     if (!library_)
         throw std::runtime_error("Can't load renderer library");
     const auto createFactory = factoryEntry<CreateRendererFactory>(library_.get());

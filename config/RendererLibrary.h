@@ -4,9 +4,9 @@
 
 #include "config/IRendererDesc.h"
 #include "config/IRendererFactory.h"
-#include "config/OutsideLibrary.h"
+#include "foundation/OutsideLibrary.h"
 
-// "RendererD3D.dll" beside the program and the description of the video adapter it lends,
+// The renderer library (kRendererLibrary) beside the program and the description of the video adapter it lends,
 // held together for as long as the settings utility runs: the description goes back to the
 // library before the library is freed.
 class CRendererLibrary {

@@ -6,10 +6,12 @@
 
 #include <windows.h>
 
+#include "foundation/GameFolderLayout.h"
 #include "foundation/IGeneric.h"
 #include "foundation/Paths.h"
 
-// Holding the outside libraries beside the executable and the objects they lend.
+// Holding the outside libraries beside the executable and the objects they lend, the same way
+// in both programs.
 
 struct FreeLibraryOnExit {
     void operator()(HMODULE library) const { FreeLibrary(library); }
@@ -28,8 +30,8 @@ inline HMODULE loadProgramLibrary(const std::wstring& exeFolder, const wchar_t* 
     return LoadLibraryW(combinePath(exeFolder, name).c_str());
 }
 
-// The library's "_createFactory@0" export, or null.
+// The library's factory export (kFactoryEntry), or null.
 template <class Entry>
 Entry factoryEntry(HMODULE library) {
-    return reinterpret_cast<Entry>(reinterpret_cast<void*>(GetProcAddress(library, "_createFactory@0")));
+    return reinterpret_cast<Entry>(reinterpret_cast<void*>(GetProcAddress(library, kFactoryEntry)));
 }

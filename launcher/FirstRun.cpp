@@ -6,15 +6,14 @@
 
 #include "foundation/Paths.h"
 #include "launcher/GameExports.h"
-#include "launcher/LauncherState.h"
+#include "launcher/LauncherContext.h"
 
 // Game modules call these through the types that the kit gives them.
 static_assert(std::is_same_v<decltype(&isFirstRun), IsFirstRunFunction>);
 static_assert(std::is_same_v<decltype(&startConfigUtil), StartConfigUtilFunction>);
 
 bool isFirstRun(const wchar_t* subKey) {
-    if (startupState == 1)
-        startupState = 0;
+    CLauncherContext::current()->markFirstRunChecked();
 
     HKEY key = nullptr;
     if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, subKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)

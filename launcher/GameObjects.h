@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "foundation/OutsideLibrary.h"
 #include "launcher/IGameModuleFactory.h"
 #include "xml/view/CXmlParser.h"
 
@@ -11,22 +12,18 @@
 // Each member is given back as soon as the run is done with it; whatever is left when the run
 // ends, however it ends, goes in one fixed order: the "config.xml" document, the application
 // information, the factory, the "game.xml" document, the result, the module, the library last.
+// The members are declared in the reverse of that order, which is the order they end in.
 class CGameObjects {
 public:
-    CGameObjects() = default;
-    CGameObjects(const CGameObjects&) = delete;
-    CGameObjects& operator=(const CGameObjects&) = delete;
-    ~CGameObjects();
-
     // The "config.xml" document, the application information and the factory, in this order.
     void releaseStartupObjects();
     void releaseGameDocument() { gameDocument.reset(); }
 
-    HMODULE library = nullptr;
-    IGameModuleFactory* factory = nullptr;
-    IApplicationInfo* info = nullptr;
-    std::unique_ptr<CXmlParser> configDocument;
-    IGameModule* module = nullptr;
+    LoadedLibrary library;
+    Borrowed<IGameModule> module;
+    Borrowed<IGameResult> result;
     std::unique_ptr<CXmlParser> gameDocument;
-    IGameResult* result = nullptr;
+    Borrowed<IGameModuleFactory> factory;
+    Borrowed<IApplicationInfo> info;
+    std::unique_ptr<CXmlParser> configDocument;
 };

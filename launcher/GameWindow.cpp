@@ -3,7 +3,7 @@
 #include <type_traits>
 
 #include "launcher/GameExports.h"
-#include "launcher/LauncherState.h"
+#include "launcher/LauncherContext.h"
 #include "launcher/resource.h"
 
 namespace {
@@ -35,17 +35,17 @@ unsigned short MyRegisterClass(HINSTANCE instance) {
     windowClass.lpszClassName = kClassName;
     windowClass.hIconSm = nullptr;
 
-    startupState = 1;
+    CLauncherContext::current()->markClassRegistered();
     return RegisterClassExW(&windowClass);
 }
 
-bool createGameWindow(bool fullScreen) {
+bool createGameWindow(HINSTANCE instance, bool fullScreen) {
     const DWORD exStyle = fullScreen ? WS_EX_TOPMOST | WS_EX_APPWINDOW : 0;
     // Windowed: a title bar and a close box, no sizing border, no minimise or maximise box.
     const DWORD style = fullScreen ? WS_POPUP : WS_CAPTION | WS_SYSMENU;
     // The game module sizes the window; Windows places the pop-up at 0,0 with zero size.
     gameWindowHandle = CreateWindowExW(exStyle, kClassName, L"", style, CW_USEDEFAULT, 0,
-                                       CW_USEDEFAULT, 0, nullptr, nullptr, instanceHandle,
+                                       CW_USEDEFAULT, 0, nullptr, nullptr, instance,
                                        nullptr);
     if (gameWindowHandle == nullptr)
         return false;

@@ -6,13 +6,14 @@
 // never moves, sizes or destroys it; its destruction posts the quit message that ends the
 // module's message loop.
 
-// Registers "GameWindowClass576"; the class atom, or 0. Exported for the game module under the
-// platform compiler's decorated name.
+// Registers "GameWindowClass576"; the class atom, or 0. Either way the current launcher context
+// counts it as registered. Exported for the game module under the platform compiler's decorated
+// name.
 unsigned short MyRegisterClass(HINSTANCE instance);
 
-// Creates and shows the window: a top-most pop-up for full screen, else a fixed-size captioned
-// window. False when the window cannot be created.
-bool createGameWindow(bool fullScreen);
+// Creates and shows the window of the class that `instance` registered: a top-most pop-up for
+// full screen, else a fixed-size captioned window. False when the window cannot be created.
+bool createGameWindow(HINSTANCE instance, bool fullScreen);
 
 // The game window, or null before it exists.
 HWND gameWindow();

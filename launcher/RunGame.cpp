@@ -1,13 +1,13 @@
 #include "launcher/RunGame.h"
 
 #include <exception>
-#include <sstream>
 #include <stdexcept>
 
 #include <windows.h>
 #include <shlobj.h>
 
-#include "crash/CrashReporter.h"
+#include "foundation/GameFolderLayout.h"
+#include "foundation/OutsideLibrary.h"
 #include "foundation/Paths.h"
 #include "foundation/SafeString.h"
 #include "foundation/ShellFolders.h"
@@ -16,7 +16,7 @@
 #include "launcher/FirstRun.h"
 #include "launcher/GameObjects.h"
 #include "launcher/GameWindow.h"
-#include "launcher/LauncherState.h"
+#include "launcher/LauncherContext.h"
 
 namespace {
 
@@ -43,46 +43,42 @@ bool passFirstRun(const std::wstring& registryKey, const std::wstring& exeFolder
 
 // Loads the game module library, reads the application information and settles the first run
 // and the folders. False with `error` set (or empty for a quiet end) when the game cannot go on.
-bool startUp(CGameObjects& objects, StartupFolders& folders, std::wstring& error) {
+bool startUp(CLauncherContext& context, CGameObjects& objects, StartupFolders& folders,
+             std::wstring& error) {
     folders.exeFolder = getModuleFolder();
-    // By full path: a library of the same name elsewhere on the search path is never taken.
-    objects.library = LoadLibraryW(combinePath(folders.exeFolder, L"GameModule.dll").c_str());
-    folders.configPath = combinePath(folders.exeFolder, L"../../data/config.xml");
-    folders.dataFolder = getFullPath(combinePath(folders.exeFolder, L"../../data"));
+    objects.library.reset(loadProgramLibrary(folders.exeFolder, kGameModuleLibrary));
+    folders.configPath = inDataFolder(folders.exeFolder, kConfigFile);
+    folders.dataFolder = getDataFolder(folders.exeFolder);
 
-    const auto createFactory = objects.library == nullptr
-        ? nullptr
-        : reinterpret_cast<CreateGameModuleFactory>(
-              reinterpret_cast<void*>(GetProcAddress(objects.library, "_createFactory@0")));
+    const auto createFactory =
+        objects.library ? factoryEntry<CreateGameModuleFactory>(objects.library.get()) : nullptr;
     if (createFactory != nullptr)
-        objects.factory = createFactory();
-    if (objects.factory == nullptr) {
-        error = L"Can't create game module factory";
+        objects.factory.reset(createFactory());
+    if (!objects.factory) {
+        error = fromUtf8(kNoGameModuleFactory);
         return false;
     }
 
-    objects.info =
-        objects.factory->createApplicationInfo(combinePath(folders.dataFolder, L"info.xml").c_str(), 0);
-    if (objects.info == nullptr) {
-        error = L"Error reading application information";
+    objects.info.reset(
+        objects.factory->createApplicationInfo(combinePath(folders.dataFolder, kInfoFile).c_str(), 0));
+    if (!objects.info) {
+        error = fromUtf8(kNoApplicationInformation);
         return false;
     }
     std::wstring companyName;
     std::wstring productName;
     CSafeStringW company(companyName);
-    CSafeStringW title(windowTitle);
+    CSafeStringW title(context.windowTitle());
     CSafeStringW product(productName);
     objects.info->getCompanyName(&company);
     objects.info->getTitle(&title);
     objects.info->getProductName(&product);
 
-    std::wostringstream registryKey;
-    registryKey << L"Software\\" << companyName << L"\\" << productName;
-    if (!passFirstRun(registryKey.str(), folders.exeFolder))
+    if (!passFirstRun(firstRunKey(companyName, productName), folders.exeFolder))
         return false;
 
     if (!getSharedDataFolder(companyName, productName, folders.sharedDataFolder)) {
-        error = L"Cannot get path to application data folder";
+        error = fromUtf8(kNoSharedDataFolder);
         return false;
     }
     std::wstring documentsFolder;
@@ -90,11 +86,7 @@ bool startUp(CGameObjects& objects, StartupFolders& folders, std::wstring& error
         error = L"Cannot get path to 'My Documents' folder";
         return false;
     }
-    userFolder = combinePath(documentsFolder, L"My Games/" + productName);
-    if (crashReporter != nullptr) {
-        crashReporter->setReportPath(combinePath(userFolder, L"exception.txt").c_str());
-        crashReporter->setDumpPath(combinePath(userFolder, L"exception.dmp").c_str());
-    }
+    context.setUserFolder(combinePath(documentsFolder, L"My Games/" + productName));
     return true;
 }
 
@@ -112,10 +104,11 @@ std::wstring readScriptName(IXmlReaderNode* root) {
 
 // Creates the window and the game module and runs the game. Returns its exit code; a failure
 // leaves its message in `error` (or none) and returns 0.
-int play(CGameObjects& objects, const StartupFolders& folders, std::wstring& error) {
+int play(const CLauncherContext& context, CGameObjects& objects, const StartupFolders& folders,
+         std::wstring& error) {
     try {
         objects.configDocument = loadDocument(folders.configPath, folders.dataFolder.c_str(),
-                                              folders.sharedDataFolder.c_str(), L"config.xml");
+                                              folders.sharedDataFolder.c_str(), kConfigFile);
     } catch (const std::exception& e) {
         error = L"Error parsing config.xml: " + fromUtf8(e.what());
         return 0;
@@ -124,28 +117,27 @@ int play(CGameObjects& objects, const StartupFolders& folders, std::wstring& err
     const std::wstring scriptName = readScriptName(configRoot);
     const bool fullScreen = configRoot->findChildIndex(L"FullScreen", -1, false) != -1;
 
-    if (!createGameWindow(fullScreen))
+    if (!createGameWindow(context.instance(), fullScreen))
         return 0;
-    SetWindowTextW(gameWindow(), windowTitle.c_str());
+    SetWindowTextW(gameWindow(), context.windowTitle().c_str());
 
     std::wstring moduleError;
     CSafeStringW moduleErrorOut(moduleError);
-    objects.module = objects.factory->createGameModule(objects.configDocument.get(),
-                                                       folders.exeFolder.c_str(), 0, gameWindow(),
-                                                       fullScreen, objects.info, &moduleErrorOut);
-    if (objects.module == nullptr) {
+    objects.module.reset(objects.factory->createGameModule(
+        objects.configDocument.get(), folders.exeFolder.c_str(), 0, gameWindow(), fullScreen,
+        objects.info.get(), &moduleErrorOut));
+    if (!objects.module) {
         error = L"Can't create game module: " + moduleError;
         return 0;
     }
     // Only when the window class was registered again after the first-run check.
-    if (startupState != 0)
+    if (context.startupState() != StartupState::FirstRunChecked)
         objects.module->getLog()->write("Game running", 1);
     objects.releaseStartupObjects();
 
-    const std::wstring gamePath = combinePath(folders.exeFolder, L"../../data/game.xml");
-    const std::wstring gameDataFolder = getFullPath(combinePath(folders.exeFolder, L"../../data"));
+    const std::wstring gamePath = inDataFolder(folders.exeFolder, kGameFile);
     try {
-        objects.gameDocument = loadDocument(gamePath, gameDataFolder.c_str(), nullptr, L"game.xml");
+        objects.gameDocument = loadDocument(gamePath, folders.dataFolder.c_str(), nullptr, kGameFile);
     } catch (const std::exception& e) {
         // Syntax errors, and just as well a missing file or a failed reference.
         error = L"Error parsing game.xml: " + fromUtf8(e.what());
@@ -155,10 +147,10 @@ int play(CGameObjects& objects, const StartupFolders& folders, std::wstring& err
     confineCursor();
     std::wstring runError;
     CSafeStringW runErrorOut(runError);
-    objects.result = objects.module->run(scriptName.c_str(), objects.gameDocument->getRoot(),
-                                         &runErrorOut);
+    objects.result.reset(
+        objects.module->run(scriptName.c_str(), objects.gameDocument->getRoot(), &runErrorOut));
     objects.releaseGameDocument();
-    if (objects.result == nullptr) {
+    if (!objects.result) {
         error = runError;
         return 0;
     }
@@ -167,13 +159,13 @@ int play(CGameObjects& objects, const StartupFolders& folders, std::wstring& err
 
 }  // namespace
 
-int runGame(std::wstring& error) {
+int runGame(CLauncherContext& context, std::wstring& error) {
     try {
         CGameObjects objects;
         StartupFolders folders;
-        if (!startUp(objects, folders, error))
+        if (!startUp(context, objects, folders, error))
             return 0;
-        return play(objects, folders, error);
+        return play(context, objects, folders, error);
     } catch (const std::runtime_error& e) {
         // A folder whose path does not fit ("path is too long").
         error = L"Cannot start the game: " + fromUtf8(e.what());

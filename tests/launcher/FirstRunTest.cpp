@@ -9,7 +9,7 @@
 #include "foundation/Paths.h"
 #include "foundation/Utf8.h"
 #include "launcher/FirstRun.h"
-#include "launcher/LauncherState.h"
+#include "launcher/LauncherContext.h"
 
 namespace fs = std::filesystem;
 
@@ -45,6 +45,9 @@ protected:
         RegCloseKey(key);
     }
     void TearDown() override { RegDeleteTreeW(HKEY_LOCAL_MACHINE, kTestKey); }
+
+    // As in Game.exe, where the check runs in the launcher's context.
+    CLauncherContext context_{GetModuleHandleW(nullptr), nullptr};
 };
 
 TEST_P(IsFirstRun, ReadsTheMarkInTheRegistry) {
@@ -66,13 +69,15 @@ INSTANTIATE_TEST_SUITE_P(FirstRun, IsFirstRun, ::testing::ValuesIn(kRegistryCase
                              return std::string(info.param.name);
                          });
 
-TEST(FirstRun, TheCheckEndsTheRegistrationStateOnly) {
-    startupState = 1;
+TEST(FirstRun, TheCheckCountsOnlyRightAfterARegistration) {
+    CLauncherContext context(GetModuleHandleW(nullptr), nullptr);
     isFirstRun(kTestKey);
-    EXPECT_EQ(startupState, 0);
-    startupState = 2;
+    EXPECT_EQ(context.startupState(), StartupState::Started);
+    context.markClassRegistered();
     isFirstRun(kTestKey);
-    EXPECT_EQ(startupState, 2);
+    EXPECT_EQ(context.startupState(), StartupState::FirstRunChecked);
+    isFirstRun(kTestKey);
+    EXPECT_EQ(context.startupState(), StartupState::FirstRunChecked);
 }
 
 // A folder with a blank in its name holding the stand-in utility as config.exe, which records

@@ -2,7 +2,7 @@
 #include <windows.h>
 
 #include "launcher/GameWindow.h"
-#include "launcher/LauncherState.h"
+#include "launcher/LauncherContext.h"
 
 namespace {
 
@@ -31,10 +31,13 @@ RECT clientOnScreen(HWND window) {
 }
 
 TEST(GameWindowClass, RegisteringAgainFailsButStillMarksTheRegistration) {
-    MyRegisterClass(GetModuleHandleW(nullptr));
-    startupState = 2;
+    {
+        CLauncherContext first(GetModuleHandleW(nullptr), nullptr);
+        MyRegisterClass(GetModuleHandleW(nullptr));
+    }
+    CLauncherContext context(GetModuleHandleW(nullptr), nullptr);
     EXPECT_EQ(MyRegisterClass(GetModuleHandleW(nullptr)), 0);
-    EXPECT_EQ(startupState, 1);
+    EXPECT_EQ(context.startupState(), StartupState::ClassRegistered);
 
     WNDCLASSEXW registered = {};
     registered.cbSize = sizeof(registered);
@@ -48,9 +51,8 @@ TEST(GameWindowClass, RegisteringAgainFailsButStillMarksTheRegistration) {
 class GameWindowProc : public ::testing::Test {
 protected:
     void SetUp() override {
-        instanceHandle = GetModuleHandleW(nullptr);
-        MyRegisterClass(instanceHandle);
-        ASSERT_TRUE(createGameWindow(false));
+        MyRegisterClass(context_.instance());
+        ASSERT_TRUE(createGameWindow(context_.instance(), false));
         window_ = gameWindow();
         SetWindowPos(window_, nullptr, 100, 100, 320, 240, SWP_NOZORDER);
         SetForegroundWindow(window_);
@@ -67,6 +69,7 @@ protected:
 
     LRESULT activate(WPARAM state) { return gameWindowProc(window_, WM_ACTIVATE, state, 0); }
 
+    CLauncherContext context_{GetModuleHandleW(nullptr), nullptr};
     HWND window_ = nullptr;
 };
 
