@@ -20,7 +20,12 @@ std::vector<std::wstring> splitCommandLine(const wchar_t* commandLine) {
     return arguments;
 }
 
-bool hasCommandLineSwitch(const std::wstring& name) {
-    const std::vector<std::wstring> arguments = splitCommandLine(GetCommandLineW());
-    return std::find(arguments.begin(), arguments.end(), name) != arguments.end();
+ConfigSwitches parseSwitches(const std::vector<std::wstring>& arguments) {
+    const auto has = [&arguments](const wchar_t* name) {
+        return std::find(arguments.begin(), arguments.end(), name) != arguments.end();
+    };
+    ConfigSwitches switches;
+    switches.autoDetect = has(L"/autodetect");
+    switches.outOfVideoMemory = has(L"/outofvideomem");
+    return switches;
 }

@@ -7,5 +7,10 @@
 // (quotes, backslashes before quotes).
 std::vector<std::wstring> splitCommandLine(const wchar_t* commandLine);
 
-// Whether an argument of this process's command line is exactly `name` (case-sensitive, whole).
-bool hasCommandLineSwitch(const std::wstring& name);
+// The utility's switches, each an argument exactly as written (case-sensitive, whole); other
+// arguments are ignored.
+struct ConfigSwitches {
+    bool autoDetect = false;        // "/autodetect": the automatic settings as the dialog opens
+    bool outOfVideoMemory = false;  // "/outofvideomem": a warning before the dialog
+};
+ConfigSwitches parseSwitches(const std::vector<std::wstring>& arguments);

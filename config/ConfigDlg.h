@@ -1,18 +1,20 @@
 #pragma once
 
 #include "config/AudioPage.h"
+#include "config/CommandLine.h"
 #include "config/SettingsModel.h"
 #include "config/VideoPage.h"
 #include "framework/PropertySheet.h"
 
 // The settings dialog: the video and the sound page over the model, OK and Cancel, no Apply and
-// no Help. The pages find the model through the sheet. OK saves the model; a save that fails is
-// shown and keeps the dialog open.
+// no Help. The pages find the model and the program's switches through the sheet. OK saves the
+// model; a save that fails is shown and keeps the dialog open.
 class CConfigDlg : public CPropertySheet {
 public:
-    explicit CConfigDlg(SettingsModel* model);
+    CConfigDlg(SettingsModel* model, const ConfigSwitches& switches);
 
     SettingsModel* model;  // not owned
+    const ConfigSwitches switches;
     CVideoPage videoPage;
     CAudioPage audioPage;
 
@@ -22,3 +24,5 @@ protected:
 
 // The model of the sheet that owns `page`'s window.
 SettingsModel& modelOf(const CPropertyPage& page);
+// The switches of the program that opened that sheet.
+const ConfigSwitches& switchesOf(const CPropertyPage& page);

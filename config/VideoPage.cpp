@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "config/CommandLine.h"
 #include "config/ConfigDlg.h"
 #include "config/resource.h"
 #include "framework/DataExchange.h"
@@ -80,7 +79,7 @@ BOOL CVideoPage::OnInitDialog() {
     }
 
     refreshControls();
-    if (hasCommandLineSwitch(L"/autodetect"))
+    if (switchesOf(*this).autoDetect)
         OnBnClickedAutodetect();
     return TRUE;
 }

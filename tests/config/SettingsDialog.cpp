@@ -15,8 +15,8 @@ SettingsDialogTest::~SettingsDialogTest() {
         dialog->DestroyWindow();
 }
 
-void SettingsDialogTest::open() {
-    dialog = std::make_unique<CConfigDlg>(&model);
+void SettingsDialogTest::open(const ConfigSwitches& switches) {
+    dialog = std::make_unique<CConfigDlg>(&model, switches);
     ASSERT_NE(dialog->Create(kHiddenSheet), nullptr);
 }
 

@@ -19,8 +19,9 @@ protected:
     SettingsDialogTest();
     ~SettingsDialogTest() override;
 
-    // Creates the sheet (unmapped) with the video page shown.
-    void open();
+    // Creates the sheet (unmapped) with the video page shown, as the program opens it with
+    // `switches`.
+    void open(const ConfigSwitches& switches = {});
     HWND videoPage() const { return dialog->videoPage.m_hWnd; }
     HWND audioPage() const { return dialog->audioPage.m_hWnd; }
 

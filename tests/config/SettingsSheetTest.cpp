@@ -48,7 +48,7 @@ TEST_F(SettingsSheet, HasItsCaptionTwoTabsAndOnlyOkAndCancel) {
 
 // Without PSH_NOCONTEXTHELP, Windows puts a "?" into the caption of every sheet.
 TEST_F(SettingsSheet, AsksForNoApplyNoHelpAndNoContextHelp) {
-    const CConfigDlg sheet(&model);
+    const CConfigDlg sheet(&model, ConfigSwitches());
     const DWORD chosen = PSH_HASHELP | PSH_NOAPPLYNOW | PSH_NOCONTEXTHELP;
     EXPECT_EQ(sheet.m_psh.dwFlags & chosen, static_cast<DWORD>(PSH_NOAPPLYNOW | PSH_NOCONTEXTHELP));
 }

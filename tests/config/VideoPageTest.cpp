@@ -302,6 +302,20 @@ TEST_F(VideoPage, AutomaticSettingsShowTheirResult) {
     EXPECT_EQ(text(IDC_ANTIALIASING), L"4X");
 }
 
+TEST_F(VideoPage, AutodetectSwitchAppliesTheAutomaticSettingsAsThePageOpens) {
+    model.detected.width = 1280;
+    model.detected.height = 1024;
+    ConfigSwitches switches;
+    switches.autoDetect = true;
+    open(switches);
+    EXPECT_EQ(model.detections, 1);
+    EXPECT_EQ(selectedText(IDC_RESOLUTION), L"1280x1024");
+
+    dialog->DestroyWindow();
+    open();
+    EXPECT_EQ(model.detections, 1);
+}
+
 TEST_F(VideoPage, AutomaticSettingsWithoutAFittingProfileSayAfterwards) {
     model.detectionFits = false;
     model.detected.hdrMode = 1;
