@@ -133,6 +133,7 @@ LONG WINAPI CCrashReporter::crashFilter(EXCEPTION_POINTERS* pointers) {
         openReportFile(installedReporter->reportPath_.c_str());
         installedReporter->writeReport(pointers);
         closeReportFile();
+        installedReporter->writeMinidump(pointers);
     }
     return EXCEPTION_CONTINUE_SEARCH;
 }
@@ -154,6 +155,7 @@ void CCrashReporter::writeReport(EXCEPTION_POINTERS* pointers) {
     char searchPathBuffer[1024];
     CBoundedText searchPath(searchPathBuffer);
     buildSearchPath(searchPath);
+    // Without the symbol engine the text ends here; the minidump needs no symbols.
     if (!SymInitialize(process_, searchPath.text(), TRUE))
         return;
 
@@ -172,7 +174,6 @@ void CCrashReporter::writeReport(EXCEPTION_POINTERS* pointers) {
                    nullptr);
     SymCleanup(process_);
     reportPrintf("\r\n");
-    writeMinidump(pointers);
 }
 
 void CCrashReporter::writeStack(const CONTEXT& context, bool withVariables) {

@@ -8,7 +8,8 @@
 // report ("exception.txt": time, exception, fault address, modules, registers, call stack,
 // variables of every frame and the globals of the faulting module) and a minidump
 // ("exception.dmp"), next to the executable until the launcher points them elsewhere. The
-// folders of both files are made when they are missing.
+// folders of both files are made when they are missing. The minidump needs no symbols: it is
+// written also when the debugging library's symbol engine does not start, which ends the text.
 // One reporter per process; it is the first thing the entry point makes.
 class CCrashReporter final {
 public:

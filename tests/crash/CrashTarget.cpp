@@ -3,6 +3,7 @@
 //                                       every kind on the faulting frame
 //   crash_target breakpoint <folder>    a breakpoint, the reports pointed into <folder>
 //   crash_target outofmemory <folder>   an allocation that fails, the reports in <folder>
+//   crash_target nosymbols <folder>     the breakpoint with a symbol engine that will not start
 // Before crashing it writes "facts.txt" next to itself: its image base and the source line of
 // the faulting statement, which the tests compare with the report.
 #include <cstdio>
@@ -12,6 +13,9 @@
 
 #include <windows.h>
 
+#include <dbghelp.h>
+
+#include "ImportPatch.h"
 #include "crash/CrashReporter.h"
 #include "foundation/Paths.h"
 #include "launcher/OutOfMemory.h"
@@ -64,6 +68,12 @@ __attribute__((noinline)) char* allocateTooMuch() {
     return new char[tooMuch];
 }
 
+// As the debugging library fails when it cannot search for symbols at all.
+BOOL WINAPI refuseSymbolEngine(HANDLE, PCSTR, BOOL) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+}
+
 void pointReportsInto(CCrashReporter& reporter, const wchar_t* folder) {
     reporter.setReportPath(combinePath(folder, L"exception.txt").c_str());
     reporter.setDumpPath(combinePath(folder, L"exception.dmp").c_str());
@@ -85,5 +95,8 @@ int wmain(int argc, wchar_t** argv) {
         stopAtBreakpoint();
     else if (mode == L"outofmemory")
         delete[] allocateTooMuch();
+    else if (mode == L"nosymbols" &&
+             replaceImport("dbghelp.dll", "SymInitialize", reinterpret_cast<const void*>(refuseSymbolEngine)))
+        stopAtBreakpoint();
     return result;
 }
