@@ -140,10 +140,10 @@ TEST_P(SavingSettings, WritesExactlyTheseBytes) {
 
     ASSERT_EQ(game.runProbe(std::wstring(c.changes) + L" save").exitCode, 0u);
     const bool inDataFolder = c.rendererFile != nullptr;
-    EXPECT_EQ(ScratchFolder::readBytes(inDataFolder ? game.dataFile(L"rcfg.xml")
+    EXPECT_EQ(readFileBytes(inDataFolder ? game.dataFile(L"rcfg.xml")
                                                     : game.sharedFile(L"rcfg.xml")),
               c.savedRenderer);
-    EXPECT_EQ(ScratchFolder::readBytes(inDataFolder ? game.dataFile(L"scfg.xml")
+    EXPECT_EQ(readFileBytes(inDataFolder ? game.dataFile(L"scfg.xml")
                                                     : game.sharedFile(L"scfg.xml")),
               c.savedSound);
 }
@@ -156,10 +156,10 @@ INSTANTIATE_TEST_SUITE_P(ConfigData, SavingSettings, ::testing::ValuesIn(kSaveCa
 TEST(ConfigData, SavingTwiceChangesNothingMore) {
     ModelGame game;
     ASSERT_EQ(game.runProbe(L"vsync=1 hdrMode=2 save").exitCode, 0u);
-    const std::string first = ScratchFolder::readBytes(game.sharedFile(L"rcfg.xml"));
+    const std::string first = readFileBytes(game.sharedFile(L"rcfg.xml"));
     EXPECT_EQ(game.runProbe().fields, fieldsWith("vsync=1 hdrMode=2 refreshRate=60"));
     ASSERT_EQ(game.runProbe(L"save").exitCode, 0u);
-    EXPECT_EQ(ScratchFolder::readBytes(game.sharedFile(L"rcfg.xml")), first);
+    EXPECT_EQ(readFileBytes(game.sharedFile(L"rcfg.xml")), first);
 }
 
 // A path with backslashes only, as messages show it.
@@ -210,16 +210,16 @@ TEST_P(SaveFailures, KeepTheOldFileWholeAndSaveTheOther) {
     ModelGame game;
     const std::string renderer = "<R><Anisotropy>2</Anisotropy></R>";
     const std::string sound = "<S><Quality rate=\"22\"/></S>";
-    ScratchFolder::writeBytes(game.dataFile(L"rcfg.xml"), renderer);
-    ScratchFolder::writeBytes(game.dataFile(L"scfg.xml"), sound);
+    writeFileBytes(game.dataFile(L"rcfg.xml"), renderer);
+    writeFileBytes(game.dataFile(L"scfg.xml"), sound);
     c.block(game);
 
     const ProbeOutput output = game.runProbe(L"anisotropy=8 highSoundQuality=1 save");
     c.unblock(game);
     EXPECT_EQ(output.exitCode, 3u);
     EXPECT_EQ(output.saveError, saveFailure(game.dataFile(c.failedFile), "Access denied."));
-    const std::string savedRenderer = ScratchFolder::readBytes(game.dataFile(L"rcfg.xml"));
-    const std::string savedSound = ScratchFolder::readBytes(game.dataFile(L"scfg.xml"));
+    const std::string savedRenderer = readFileBytes(game.dataFile(L"rcfg.xml"));
+    const std::string savedSound = readFileBytes(game.dataFile(L"scfg.xml"));
     if (c.rendererSaved)
         EXPECT_NE(savedRenderer.find("<Anisotropy>8</Anisotropy>"), std::string::npos);
     else
@@ -240,26 +240,26 @@ INSTANTIATE_TEST_SUITE_P(ConfigData, SaveFailures, ::testing::ValuesIn(kSaveFail
 TEST(ConfigData, ALegacyFileWithEightBitTextStaysAsItWas) {
     ModelGame game;
     const std::string renderer = "<R><Name>Grafick\xe1 karta</Name></R>";
-    ScratchFolder::writeBytes(game.dataFile(L"rcfg.xml"), renderer);
-    ScratchFolder::writeBytes(game.dataFile(L"scfg.xml"), "<S/>");
+    writeFileBytes(game.dataFile(L"rcfg.xml"), renderer);
+    writeFileBytes(game.dataFile(L"scfg.xml"), "<S/>");
 
     const ProbeOutput output = game.runProbe(L"anisotropy=4 save");
     EXPECT_EQ(output.exitCode, 3u);
     EXPECT_EQ(output.saveError,
               saveFailure(game.dataFile(L"rcfg.xml"),
                           "character string cannot be expressed in legacy encoding"));
-    EXPECT_EQ(ScratchFolder::readBytes(game.dataFile(L"rcfg.xml")), renderer);
-    EXPECT_EQ(ScratchFolder::readBytes(game.dataFile(L"scfg.xml")),
+    EXPECT_EQ(readFileBytes(game.dataFile(L"rcfg.xml")), renderer);
+    EXPECT_EQ(readFileBytes(game.dataFile(L"scfg.xml")),
               "<S>\r\n\t<Quality rate=\"44\" />\r\n</S>");
 }
 
 TEST(ConfigData, ASharedFolderThatCannotBeMadeStillLetsTheDataFolderFileBeSaved) {
     ModelGame game;
-    ScratchFolder::writeBytes(game.dataFile(L"rcfg.xml"), "<R/>");
+    writeFileBytes(game.dataFile(L"rcfg.xml"), "<R/>");
     // A file where the game's shared folder would go.
     const fs::path shared(game.sharedDataFolder());
     fs::create_directories(shared.parent_path());
-    ScratchFolder::writeBytes(shared, "in the way");
+    writeFileBytes(shared, "in the way");
 
     const ProbeOutput output = game.runProbe(L"anisotropy=4 save");
     EXPECT_EQ(output.exitCode, 3u);
@@ -267,9 +267,9 @@ TEST(ConfigData, ASharedFolderThatCannotBeMadeStillLetsTheDataFolderFileBeSaved)
               saveFailure(game.sharedFile(L"scfg.xml"),
                           "The folder \"" + shown(game.sharedDataFolder()) +
                               "\" cannot be created: File already exists."));
-    EXPECT_NE(ScratchFolder::readBytes(game.dataFile(L"rcfg.xml")).find("<Anisotropy>4<"),
+    EXPECT_NE(readFileBytes(game.dataFile(L"rcfg.xml")).find("<Anisotropy>4<"),
               std::string::npos);
-    EXPECT_EQ(ScratchFolder::readBytes(shared), "in the way");
+    EXPECT_EQ(readFileBytes(shared), "in the way");
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ std::vector<std::wstring> lifecycle(const std::vector<std::wstring>& record) {
 
 TEST(ConfigData, SettingsFilesOfTheDataFolderComeFirst) {
     ModelGame game;
-    ScratchFolder::writeBytes(game.dataFile(L"rcfg.xml"), "<R><Anisotropy>2</Anisotropy></R>");
+    writeFileBytes(game.dataFile(L"rcfg.xml"), "<R><Anisotropy>2</Anisotropy></R>");
     game.writeShared(L"rcfg.xml", "<R><Anisotropy>4</Anisotropy></R>");
     game.writeShared(L"scfg.xml", "<S><Quality rate=\"22\"/></S>");
 
@@ -54,15 +54,15 @@ TEST(ConfigData, SettingsFilesOfTheDataFolderComeFirst) {
 TEST(ConfigData, SavingWritesWhereTheFilesWereFoundAndLeavesTheOtherCopy) {
     ModelGame game;
     const std::string sharedRenderer = "<R><Anisotropy>4</Anisotropy></R>";
-    ScratchFolder::writeBytes(game.dataFile(L"rcfg.xml"), "<R/>");
+    writeFileBytes(game.dataFile(L"rcfg.xml"), "<R/>");
     game.writeShared(L"rcfg.xml", sharedRenderer);
-    ScratchFolder::writeBytes(game.dataFile(L"scfg.xml"), "<S/>");
+    writeFileBytes(game.dataFile(L"scfg.xml"), "<S/>");
 
     ASSERT_EQ(game.runProbe(L"anisotropy=16 highSoundQuality=0 save").exitCode, 0u);
-    EXPECT_NE(ScratchFolder::readBytes(game.dataFile(L"rcfg.xml")).find("<Anisotropy>16<"),
+    EXPECT_NE(readFileBytes(game.dataFile(L"rcfg.xml")).find("<Anisotropy>16<"),
               std::string::npos);
-    EXPECT_EQ(ScratchFolder::readBytes(game.sharedFile(L"rcfg.xml")), sharedRenderer);
-    EXPECT_NE(ScratchFolder::readBytes(game.dataFile(L"scfg.xml")).find("rate=\"22\""),
+    EXPECT_EQ(readFileBytes(game.sharedFile(L"rcfg.xml")), sharedRenderer);
+    EXPECT_NE(readFileBytes(game.dataFile(L"scfg.xml")).find("rate=\"22\""),
               std::string::npos);
     EXPECT_FALSE(fs::exists(fs::path(game.sharedFile(L"scfg.xml"))));
 }
@@ -74,9 +74,9 @@ TEST(ConfigData, WithoutFilesBothAreSavedToTheSharedFolderItCreates) {
     const ProbeOutput output = game.runProbe(L"save");
     EXPECT_EQ(output.values.at("rendererConfigPath"), utf8(game.sharedFile(L"rcfg.xml")));
     EXPECT_EQ(output.values.at("soundConfigPath"), utf8(game.sharedFile(L"scfg.xml")));
-    EXPECT_NE(ScratchFolder::readBytes(game.sharedFile(L"rcfg.xml")).find("<Renderer>"),
+    EXPECT_NE(readFileBytes(game.sharedFile(L"rcfg.xml")).find("<Renderer>"),
               std::string::npos);
-    EXPECT_NE(ScratchFolder::readBytes(game.sharedFile(L"scfg.xml")).find("<Sound>"),
+    EXPECT_NE(readFileBytes(game.sharedFile(L"scfg.xml")).find("<Sound>"),
               std::string::npos);
     EXPECT_FALSE(fs::exists(fs::path(game.dataFile(L"rcfg.xml"))));
 }

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "support/FileBytes.h"
+
 namespace utility_text {
 const wchar_t* const kCaption = L"config";
 const wchar_t* const kNoVideoMode =
@@ -69,5 +71,5 @@ void ConfigGameFolder::writeSound(const std::string& rate) const {
 }
 
 std::optional<std::string> ConfigGameFolder::readShared(const wchar_t* file) const {
-    return readFileBytes(sharedDataFolder() + L"\\" + file);
+    return readFileIfAny(sharedDataFolder() + L"\\" + file);
 }

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "PeExports.h"
+#include "support/PeImage.h"
 #include "config/resource.h"
 #include "foundation/Paths.h"
 

@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "tests/xml/ScratchFolder.h"
+#include "support/FileBytes.h"
+#include "support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -38,7 +39,7 @@ TEST(FolderChain, RelativeFoldersStartFromTheCurrentOne) {
 
 TEST(FolderChain, AFileInTheWayStopsTheWalk) {
     ScratchFolder scratch;
-    ScratchFolder::writeBytes(scratch.path("file"), "x");
+    writeFileBytes(scratch.path("file"), "x");
     EXPECT_FALSE(createFolderChain((scratch.path("file") / "below" / "deeper").wstring()));
     EXPECT_FALSE(fs::exists(scratch.path("file") / "below"));
     // The file is where the last folder would be: no folder exists afterwards either.

@@ -6,7 +6,7 @@
 
 #include "config/ProfilesFile.h"
 #include "tools/xmlcheck/AdapterFile.h"
-#include "../xml/ScratchFiles.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -190,11 +190,11 @@ TEST(HardwareProfiles, ChoosesTheProfileAndItsSettings) {
     ScratchFolder folder;
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.name);
-        const std::wstring profilesPath = scratchRoot(folder) + L"\\profiles.xml";
+        const std::wstring profilesPath = folder.root() + L"\\profiles.xml";
         DeleteFileW(profilesPath.c_str());
         if (!row.profiles.empty())
-            writeScratchFile(folder, L"profiles.xml", row.profiles);
-        AdapterFacts facts = readAdapterFile(writeScratchFile(folder, L"adapter.xml", row.adapter));
+            folder.writeFile(L"profiles.xml", row.profiles);
+        AdapterFacts facts = readAdapterFile(folder.writeFile(L"adapter.xml", row.adapter));
         if (row.description)
             facts.description = row.description;
         CStoredAdapter stored(facts);

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "foundation/Utf8.h"
-#include "tests/tools/ProcessRun.h"
+#include "support/ProcessRun.h"
 
 namespace fs = std::filesystem;
 
@@ -67,14 +67,14 @@ std::wstring ModelGame::sharedFile(const wchar_t* name) const {
 
 void ModelGame::writeShared(const wchar_t* name, const std::string& bytes) const {
     fs::create_directories(fs::path(sharedDataFolder()));
-    ScratchFolder::writeBytes(fs::path(sharedFile(name)), bytes);
+    writeFileBytes(fs::path(sharedFile(name)), bytes);
 }
 
 void ModelGame::writeDataSettings(const char* rendererFile, const char* soundFile) const {
     if (rendererFile != nullptr)
-        ScratchFolder::writeBytes(fs::path(dataFile(L"rcfg.xml")), rendererFile);
+        writeFileBytes(fs::path(dataFile(L"rcfg.xml")), rendererFile);
     if (soundFile != nullptr)
-        ScratchFolder::writeBytes(fs::path(dataFile(L"scfg.xml")), soundFile);
+        writeFileBytes(fs::path(dataFile(L"scfg.xml")), soundFile);
 }
 
 std::map<std::string, std::string> fieldsWith(const std::string& changes) {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/launcher/GameFolder.h"
-#include "tests/xml/ScratchFolder.h"
+#include "GameFolder.h"
+#include "support/FileBytes.h"
 
 // What one run of the model probe printed (see ModelProbe.cpp).
 struct ProbeOutput {
@@ -29,7 +29,7 @@ public:
     ProbeOutput runProbe(const std::wstring& arguments = std::wstring()) const;
 
     // Settings files in the data folder or the shared data folder; read and write them with
-    // ScratchFolder::readBytes and writeBytes.
+    // readFileBytes and writeFileBytes.
     std::wstring dataFile(const wchar_t* name) const { return dataFolder() + L"\\" + name; }
     std::wstring sharedFile(const wchar_t* name) const;
     void writeShared(const wchar_t* name, const std::string& bytes) const;

@@ -1,17 +1,10 @@
 #include "CrashFiles.h"
 
-#include <fstream>
-#include <iterator>
 
 #include <dbghelp.h>
 #include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
-
-std::string readFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
 
 void expectInOrder(const std::string& report, const std::vector<std::string>& texts) {
     std::string::size_type from = 0;
@@ -25,7 +18,7 @@ void expectInOrder(const std::string& report, const std::vector<std::string>& te
 
 DumpException readDumpException(const fs::path& path) {
     DumpException result;
-    std::string dump = readFile(path);
+    std::string dump = readFileBytes(path);
     if (dump.size() < sizeof(MINIDUMP_HEADER) || dump.compare(0, 4, "MDMP") != 0)
         return result;
     MINIDUMP_DIRECTORY* directory = nullptr;

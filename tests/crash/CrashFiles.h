@@ -6,9 +6,9 @@
 
 #include <windows.h>
 
-// Reading back what a crash left: the text report and the minidump.
+#include "support/FileBytes.h"
 
-std::string readFile(const std::filesystem::path& path);
+// Reading back what a crash left: the text report (read it with readFileBytes) and the minidump.
 
 // Fails the running test unless each text follows the one before it in `report`.
 void expectInOrder(const std::string& report, const std::vector<std::string>& texts);

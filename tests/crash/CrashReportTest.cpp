@@ -8,7 +8,7 @@
 
 #include <windows.h>
 
-#include "GameFolder.h"
+#include "CrashTargetFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -45,7 +45,7 @@ FaultLine faultLine(const std::string& report) {
 
 // The relative address of the executable's first section, from its file.
 unsigned long long firstSectionStart(const fs::path& executable) {
-    const std::string image = readFile(executable);
+    const std::string image = readFileBytes(executable);
     IMAGE_DOS_HEADER dos;
     std::memcpy(&dos, image.data(), sizeof dos);
     IMAGE_NT_HEADERS headers;
@@ -73,10 +73,10 @@ void expectDumpOf(const fs::path& dump, DWORD code, unsigned long long address) 
 }
 
 TEST(CrashReport, AccessViolationLeavesAFullReportAndMinidumpNextToTheExecutable) {
-    CGameFolder game;
+    CrashTargetFolder game;
     EXPECT_EQ(game.crash(L"access"), static_cast<DWORD>(EXCEPTION_ACCESS_VIOLATION));
-    const CGameFolder::Facts facts = game.facts();
-    const std::string report = readFile(game.folder() / L"exception.txt");
+    const CrashTargetFolder::Facts facts = game.facts();
+    const std::string report = readFileBytes(game.folder() / L"exception.txt");
 
     expectInOrder(report, {"//=====================================================\r\nException time: ",
                            "\r\nException code: C0000005 ACCESS_VIOLATION\r\nFault address:  ", "\r\n\r\nModules:\r\n",
@@ -135,13 +135,13 @@ TEST(CrashReport, AccessViolationLeavesAFullReportAndMinidumpNextToTheExecutable
 }
 
 TEST(CrashReport, BreakpointAndOutOfMemoryReportIntoTheUserFolderEachReplacingTheLast) {
-    CGameFolder game;
+    CrashTargetFolder game;
     // Nothing has made the user folder yet: the reporter makes it.
     const fs::path user = game.folder() / L"My Games" / L"Product";
 
     EXPECT_EQ(game.crash(L"breakpoint", user), static_cast<DWORD>(EXCEPTION_BREAKPOINT));
     const int breakpointLine = game.facts().faultLine;
-    const std::string first = readFile(user / L"exception.txt");
+    const std::string first = readFileBytes(user / L"exception.txt");
     EXPECT_NE(first.find("\r\nException code: 80000003 BREAKPOINT\r\n"), std::string::npos) << first;
     expectTopFrame(first, kInAnonymousNamespace + "stopAtBreakpoint", breakpointLine);
     expectDumpOf(user / L"exception.dmp", EXCEPTION_BREAKPOINT, faultLine(first).address);
@@ -149,7 +149,7 @@ TEST(CrashReport, BreakpointAndOutOfMemoryReportIntoTheUserFolderEachReplacingTh
     EXPECT_FALSE(fs::exists(game.folder() / L"exception.dmp"));
 
     EXPECT_EQ(game.crash(L"outofmemory", user), static_cast<DWORD>(EXCEPTION_BREAKPOINT));
-    const std::string second = readFile(user / L"exception.txt");
+    const std::string second = readFileBytes(user / L"exception.txt");
     EXPECT_EQ(second.find("stopAtBreakpoint"), std::string::npos) << second;
     expectInOrder(second, {"\r\nException code: 80000003 BREAKPOINT\r\n", "\r\nCall stack:\r\n",
                            "  " + kInAnonymousNamespace + "outOfMemoryHandler+",
@@ -157,6 +157,20 @@ TEST(CrashReport, BreakpointAndOutOfMemoryReportIntoTheUserFolderEachReplacingTh
     const FaultLine fault = faultLine(second);
     EXPECT_NE(fault.address, faultLine(first).address);
     expectDumpOf(user / L"exception.dmp", EXCEPTION_BREAKPOINT, fault.address);
+}
+
+TEST(CrashReport, MinidumpIsWrittenWhenTheSymbolEngineDoesNotStart) {
+    CrashTargetFolder game;
+    const fs::path user = game.folder() / L"reports";
+
+    EXPECT_EQ(game.crash(L"nosymbols", user), static_cast<DWORD>(EXCEPTION_BREAKPOINT));
+    const std::string report = readFileBytes(user / L"exception.txt");
+    EXPECT_NE(report.find("\r\nException code: 80000003 BREAKPOINT\r\n"), std::string::npos) << report;
+    // The text ends with the fault address: modules, stack and variables need the symbols.
+    const std::string::size_type faultAddress = report.find("\r\nFault address:  ");
+    ASSERT_NE(faultAddress, std::string::npos) << report;
+    EXPECT_EQ(report.find("\r\n", faultAddress + 2), report.size() - 2) << report;
+    expectDumpOf(user / L"exception.dmp", EXCEPTION_BREAKPOINT, faultLine(report).address);
 }
 
 } // namespace

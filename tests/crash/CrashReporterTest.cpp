@@ -7,7 +7,7 @@
 
 #include <windows.h>
 
-#include "GameFolder.h"
+#include "CrashTargetFolder.h"
 #include "crash/CrashReporter.h"
 
 namespace fs = std::filesystem;
@@ -51,7 +51,7 @@ TEST(CrashReporter, EachFileIsWrittenEvenWhenTheOtherCannotBe) {
     reporter.setReportPath(report.c_str());
     reporter.setDumpPath(nowhere.c_str());
     EXPECT_EQ(reportException(unknownCode), EXCEPTION_CONTINUE_SEARCH);
-    const std::string text = readFile(report);
+    const std::string text = readFileBytes(report);
     // A code with no name of its own and no system message: the code, a blank and nothing more.
     EXPECT_NE(text.find("\r\nException code: E0424242 \r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\r\nGlobal Variables\r\n"), std::string::npos) << text;

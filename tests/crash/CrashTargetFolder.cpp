@@ -1,4 +1,4 @@
-#include "GameFolder.h"
+#include "CrashTargetFolder.h"
 
 #include <sstream>
 
@@ -14,7 +14,7 @@ namespace {
 constexpr DWORD kCrashWaitMs = 150000;
 } // namespace
 
-CGameFolder::CGameFolder() {
+CrashTargetFolder::CrashTargetFolder() {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
     folder_ = fs::temp_directory_path() / L"crash_tests" /
               (std::string(test->test_suite_name()) + "." + test->name() + "." + std::to_string(GetCurrentProcessId()));
@@ -25,12 +25,12 @@ CGameFolder::CGameFolder() {
     fs::copy_file(dwarfFree / L"crash_target.pdb", folder_ / L"crash_target.pdb");
 }
 
-CGameFolder::~CGameFolder() {
+CrashTargetFolder::~CrashTargetFolder() {
     std::error_code ignored;
     fs::remove_all(folder_, ignored);
 }
 
-DWORD CGameFolder::crash(const std::wstring& mode, const fs::path& reportFolder) const {
+DWORD CrashTargetFolder::crash(const std::wstring& mode, const fs::path& reportFolder) const {
     std::wstring commandLine = L"\"" + executable().wstring() + L"\" " + mode;
     if (!reportFolder.empty())
         commandLine += L" \"" + reportFolder.wstring() + L"\"";
@@ -54,9 +54,9 @@ DWORD CGameFolder::crash(const std::wstring& mode, const fs::path& reportFolder)
     return exitCode;
 }
 
-CGameFolder::Facts CGameFolder::facts() const {
+CrashTargetFolder::Facts CrashTargetFolder::facts() const {
     Facts facts;
-    std::istringstream text(readFile(folder_ / L"facts.txt"));
+    std::istringstream text(readFileBytes(folder_ / L"facts.txt"));
     text >> std::hex >> facts.imageBase >> std::dec >> facts.faultLine;
     return facts;
 }

@@ -11,12 +11,12 @@
 // game: the tests crash the copy there and read what it left. The copy is without DWARF, with
 // its program database beside it, so that only the program database can name its code, as on
 // Windows. Removed with its contents.
-class CGameFolder final {
+class CrashTargetFolder final {
 public:
-    CGameFolder();
-    ~CGameFolder();
-    CGameFolder(const CGameFolder&) = delete;
-    CGameFolder& operator=(const CGameFolder&) = delete;
+    CrashTargetFolder();
+    ~CrashTargetFolder();
+    CrashTargetFolder(const CrashTargetFolder&) = delete;
+    CrashTargetFolder& operator=(const CrashTargetFolder&) = delete;
 
     const std::filesystem::path& folder() const { return folder_; }
     std::filesystem::path executable() const { return folder_ / L"crash_target.exe"; }

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "GameFolder.h"
+#include "CrashTargetFolder.h"
 #include "crash/BoundedText.h"
 #include "crash/ReportFile.h"
 
@@ -40,7 +40,7 @@ TEST(ReportFile, APieceLongerThanItsBufferIsCutAndKeepsItsLineEnd) {
     // With the file closed the text goes nowhere.
     EXPECT_EQ(reportPrintf("lost\r\n"), 6);
 
-    const std::string written = readFile(path);
+    const std::string written = readFileBytes(path);
     std::filesystem::remove(path);
     EXPECT_EQ(written, "\t" + longName.substr(0, 1020) + "\r\nnext 1\r\n");
 }

@@ -9,7 +9,7 @@
 #include <windows.h>
 #include <dbghelp.h>
 
-#include "GameFolder.h"
+#include "CrashTargetFolder.h"
 #include "crash/BoundedText.h"
 #include "crash/ReportFile.h"
 #include "crash/SymbolDump.h"
@@ -135,7 +135,7 @@ TEST_F(SymbolDump, ASymbolThatCannotBeReadIsPuntedAndTheOthersGoOn) {
     Symbol good = lookUp("dumpHalf");
     EXPECT_TRUE(symbolCallback(&good.info, sizeof good, nullptr));
     closeReportFile();
-    const std::string written = readFile(path);
+    const std::string written = readFileBytes(path);
     std::filesystem::remove(path);
     EXPECT_EQ(written, "punting on symbol unreadable\r\npunting on symbol frameless\r\n\t'dumpHalf'@8 = 2.500000\r\n");
 }

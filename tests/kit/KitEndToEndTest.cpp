@@ -13,6 +13,7 @@
 #include "SettingsSheet.h"
 #include "foundation/Paths.h"
 #include "foundation/Utf8.h"
+#include "support/FileBytes.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ TEST(KitSamples, FirstStartThenTheGame) {
     folder.addTestProgram(L"config.exe");
     folder.useLibrary(builds + L"\\RendererD3D.dll", L"RendererD3D.dll");
     for (const wchar_t* data : {L"config.xml", L"game.xml", L"profiles.xml"})
-        folder.writeData(data, readFileBytes(builds + L"\\data\\" + data).value());
+        folder.writeData(data, readFileIfAny(builds + L"\\data\\" + data).value());
     folder.writeData(L"info.xml", "<Info><Company>" + toUtf8(folder.company()) +
                                       "</Company><Product>" + toUtf8(folder.product()) +
                                       "</Product><Title>" + toUtf8(folder.title()) +
@@ -78,7 +79,7 @@ TEST(KitSamples, FirstStartThenTheGame) {
     EXPECT_EQ(game.exitCode(), 0);
 
     EXPECT_EQ(folder.firstRun(), 0u);
-    EXPECT_TRUE(readFileBytes(shared + L"\\rcfg.xml"));
+    EXPECT_TRUE(readFileIfAny(shared + L"\\rcfg.xml"));
     std::filesystem::remove_all(std::filesystem::path(shared));
 }
 

@@ -38,7 +38,7 @@ void crash(const GameFolder& game) {
 }
 
 void expectReportOfTheModulesCrash(const fs::path& folder, const GameFolder& game, const char* function) {
-    const std::string report = readFile(folder / L"exception.txt");
+    const std::string report = readFileBytes(folder / L"exception.txt");
     const std::string module = toUtf8(combinePath(game.programFolder(), L"GameModule.dll"));
     for (const std::string& text :
          {std::string("\r\nException code: C0000005 ACCESS_VIOLATION\r\n"), " " + module + "\r\n",

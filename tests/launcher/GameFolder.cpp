@@ -11,6 +11,7 @@
 #include "foundation/Paths.h"
 #include "foundation/ShellFolders.h"
 #include "foundation/Utf8.h"
+#include "support/FileBytes.h"
 
 namespace fs = std::filesystem;
 
@@ -23,23 +24,7 @@ const wchar_t kProgramFolder[] = L"\\bin\\win64";
 const wchar_t kProgramFolder[] = L"\\bin\\win32";
 #endif
 
-void writeFile(const std::wstring& path, const std::string& text) {
-    std::ofstream file(fs::path(path), std::ios::binary | std::ios::trunc);
-    file << text;
-    if (!file)
-        throw std::runtime_error("cannot write " + toUtf8(path));
-}
-
 }  // namespace
-
-std::optional<std::string> readFileBytes(const std::wstring& path) {
-    std::ifstream stream(fs::path(path), std::ios::binary);
-    if (!stream)
-        return std::nullopt;
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return bytes.str();
-}
 
 std::vector<std::wstring> recordLines(const std::wstring& path) {
     std::ifstream file(fs::path(path), std::ios::binary);
@@ -68,7 +53,7 @@ GameFolder::GameFolder(const std::wstring& name)
 }
 
 void GameFolder::writeData(const wchar_t* file, const std::string& text) const {
-    writeFile(dataFolder_ + L"\\" + file, text);
+    writeFileBytes(dataFolder_ + L"\\" + file, text);
 }
 
 void GameFolder::removeData(const wchar_t* file) const {
@@ -76,11 +61,11 @@ void GameFolder::removeData(const wchar_t* file) const {
 }
 
 std::optional<std::string> GameFolder::readData(const wchar_t* file) const {
-    return readFileBytes(dataFolder_ + L"\\" + file);
+    return readFileIfAny(dataFolder_ + L"\\" + file);
 }
 
 void GameFolder::writeProgramFile(const wchar_t* file, const std::string& text) const {
-    writeFile(programFolder_ + L"\\" + file, text);
+    writeFileBytes(programFolder_ + L"\\" + file, text);
 }
 
 void GameFolder::configureModule(const std::string& lines) const {

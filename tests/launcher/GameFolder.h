@@ -84,9 +84,6 @@ private:
 // The running test's suite and name, fit to name its game folder.
 std::wstring currentTestName();
 
-// The exact bytes of a file; nothing when there is no such file.
-std::optional<std::string> readFileBytes(const std::wstring& path);
-
 // The lines of a record file written by a test double (UTF-8, one event a line).
 std::vector<std::wstring> recordLines(const std::wstring& path);
 

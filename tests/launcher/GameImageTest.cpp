@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "PeExports.h"
+#include "support/PeImage.h"
 #include "foundation/Paths.h"
 
 namespace {

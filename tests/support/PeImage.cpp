@@ -1,13 +1,12 @@
-#include "PeExports.h"
+#include "PeImage.h"
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <stdexcept>
 
 #include <windows.h>
 
+#include "FileBytes.h"
 #include "foundation/Utf8.h"
 
 namespace {
@@ -62,11 +61,10 @@ std::string programDatabaseName(const std::vector<char>& file, std::size_t secti
 }  // namespace
 
 PeImage readPeImage(const std::wstring& path) {
-    std::ifstream stream(std::filesystem::path(path), std::ios::binary);
-    if (!stream)
+    const std::optional<std::string> bytes = readFileIfAny(path);
+    if (!bytes)
         throw std::runtime_error("cannot open " + toUtf8(path));
-    const std::vector<char> file((std::istreambuf_iterator<char>(stream)),
-                                 std::istreambuf_iterator<char>());
+    const std::vector<char> file(bytes->begin(), bytes->end());
 
     const auto dos = readAt<IMAGE_DOS_HEADER>(file, 0);
     const std::size_t headers = static_cast<std::size_t>(dos.e_lfanew);

@@ -1,16 +1,16 @@
-#include "ScratchFolder.h"
+#include "support/ScratchFolder.h"
 
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <sstream>
 
 #include <gtest/gtest.h>
 
+#include "FileBytes.h"
+
 ScratchFolder::ScratchFolder() {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
     folder_ = std::filesystem::temp_directory_path() /
-              (std::string("xml_") + test->test_suite_name() + "_" + test->name());
+              (std::string("scratch_") + test->test_suite_name() + "_" + test->name());
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
 }
@@ -25,6 +25,17 @@ ScratchFolder::~ScratchFolder() {
     std::filesystem::remove_all(folder_, ignored);
 }
 
+std::wstring ScratchFolder::root() const {
+    return std::filesystem::path(folder_).make_preferred().wstring();
+}
+
+std::wstring ScratchFolder::writeFile(const std::wstring& relative, const std::string& bytes) const {
+    const std::filesystem::path file = (std::filesystem::path(root()) / relative).make_preferred();
+    std::filesystem::create_directories(file.parent_path());
+    writeFileBytes(file, bytes);
+    return file.wstring();
+}
+
 std::string ScratchFolder::listing() const {
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
@@ -35,14 +46,4 @@ std::string ScratchFolder::listing() const {
         text << name << ';';
     }
     return text.str();
-}
-
-void ScratchFolder::writeBytes(const std::filesystem::path& file, const std::string& bytes) {
-    std::ofstream stream(file, std::ios::binary);
-    stream << bytes;
-}
-
-std::string ScratchFolder::readBytes(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
 }

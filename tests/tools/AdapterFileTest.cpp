@@ -7,15 +7,15 @@
 
 #include "config/DisplayModes.h"
 #include "tools/xmlcheck/AdapterFile.h"
-#include "../xml/ScratchFiles.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
 class AdapterFile : public testing::Test {
 protected:
     AdapterFacts read(const std::string& bytes) {
-        return readAdapterFile(writeScratchFile(
-            folder_, L"adapter.xml", "<?xml version=\"1.0\" encoding=\"utf-8\"?>" + bytes));
+        return readAdapterFile(
+            folder_.writeFile(L"adapter.xml", "<?xml version=\"1.0\" encoding=\"utf-8\"?>" + bytes));
     }
 
     ScratchFolder folder_;
@@ -95,7 +95,7 @@ TEST_F(AdapterFile, RefusesWhatItCannotTakeExactly) {
         SCOPED_TRACE(text);
         EXPECT_THROW(read(text), std::runtime_error);
     }
-    EXPECT_THROW(readAdapterFile(scratchRoot(folder_) + L"\\missing.xml"), std::runtime_error);
+    EXPECT_THROW(readAdapterFile(folder_.root() + L"\\missing.xml"), std::runtime_error);
 }
 
 TEST_F(AdapterFile, NumbersAtTheirLimits) {

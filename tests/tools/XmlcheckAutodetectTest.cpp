@@ -5,9 +5,9 @@
 #include <map>
 #include <string>
 
-#include "ProcessRun.h"
+#include "support/ProcessRun.h"
 #include "foundation/Paths.h"
-#include "../xml/ScratchFiles.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -69,12 +69,12 @@ TEST(XmlcheckAutodetect, ChoosesAsTheSettingsUtilityDoes) {
     ScratchFolder folder;
     // Identifiers win over the pattern before them; the memory of 4400000256 rounds to the
     // single-precision bound of the size 4000000000.
-    const std::wstring profiles = writeScratchFile(folder, L"profiles.xml",
+    const std::wstring profiles = folder.writeFile(L"profiles.xml",
         std::string(kDeclaration) +
             "<Profiles><P><Search>x</Search></P>"
             "<P><Vendor>4318</Vendor><Model>0191,06CD</Model><VSync/>"
             "<Memory size='4000000000'><Anisotropy>16</Anisotropy></Memory></P></Profiles>");
-    const std::wstring adapter = writeScratchFile(folder, L"adapter.xml",
+    const std::wstring adapter = folder.writeFile(L"adapter.xml",
         std::string(kDeclaration) +
             "<Adapter vendor='4318' device='0x6cd' memory='4400000256' maxAnisotropy='8'>"
             "<Description>x</Description>"
@@ -86,7 +86,7 @@ TEST(XmlcheckAutodetect, ChoosesAsTheSettingsUtilityDoes) {
               "\"vsync\":true,\"hdrMode\":0,\"antialiasing\":0,\"anisotropy\":8,"
               "\"textureQuality\":1,\"lightmapQuality\":2}\r\n");
 
-    const ProcessResult missing = autodetect(scratchRoot(folder) + L"\\missing.xml", adapter);
+    const ProcessResult missing = autodetect(folder.root() + L"\\missing.xml", adapter);
     EXPECT_EQ(missing.exitCode, 0u);
     EXPECT_EQ(missing.out,
               "{\"profile\":null,\"by\":null,\"width\":800,\"height\":600,\"refreshRate\":75,"
@@ -96,9 +96,9 @@ TEST(XmlcheckAutodetect, ChoosesAsTheSettingsUtilityDoes) {
 
 TEST(XmlcheckAutodetect, MalformedAdapterAndWrongArguments) {
     ScratchFolder folder;
-    const std::wstring profiles = writeScratchFile(folder, L"profiles.xml", "<Profiles/>");
+    const std::wstring profiles = folder.writeFile(L"profiles.xml", "<Profiles/>");
     const std::wstring adapter =
-        writeScratchFile(folder, L"adapter.xml", "<Adapter vendor='0x10DG'/>");
+        folder.writeFile(L"adapter.xml", "<Adapter vendor='0x10DG'/>");
     const ProcessResult result = autodetect(profiles, adapter);
     EXPECT_EQ(result.exitCode, 1u);
     EXPECT_EQ(result.out,

@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-#include "ProcessRun.h"
+#include "support/ProcessRun.h"
 #include "foundation/Paths.h"
 
 namespace {

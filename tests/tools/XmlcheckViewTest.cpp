@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "ProcessRun.h"
+#include "support/ProcessRun.h"
 #include "foundation/Paths.h"
 #include "foundation/Utf8.h"
 #include "xml/view/DocumentPath.h"
-#include "../xml/ScratchFiles.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -34,14 +34,14 @@ std::string lines(const std::string& output) {
 }
 
 TEST_F(XmlcheckView, PrintsTheViewWithReferencesFollowed) {
-    const std::wstring game = writeScratchFile(folder_, L"data\\game.xml",
+    const std::wstring game = folder_.writeFile(L"data\\game.xml",
         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
         "<game title=\"A &amp; \xC3\xA9 &quot;q&quot;\" n='1'>\n"
         "  <refer filename='parts.xml' path='Set'/>\n"
         "  <Script>main\\lua</Script>\n"
         "</game>\n");
-    writeScratchFile(folder_, L"common\\parts.xml", "<root><Set>set text<Width>640</Width></Set></root>");
-    const ProcessResult result = view(L"\"" + game + L"\" \"" + scratchRoot(folder_) + L"\\common\"");
+    folder_.writeFile(L"common\\parts.xml", "<root><Set>set text<Width>640</Width></Set></root>");
+    const ProcessResult result = view(L"\"" + game + L"\" \"" + folder_.root() + L"\\common\"");
     EXPECT_EQ(result.exitCode, 0u) << result.out;
     EXPECT_EQ(lines(result.out),
               "{\"name\":\"game\",\"text\":\"set text\",\"attributes\":[[\"title\",\"A & \\u00e9 \\\"q\\\"\"],"
@@ -51,19 +51,19 @@ TEST_F(XmlcheckView, PrintsTheViewWithReferencesFollowed) {
 }
 
 TEST_F(XmlcheckView, FailurePrintsTheWholeErrorChain) {
-    const std::wstring game = writeScratchFile(folder_, L"game.xml", "<game><refer filename='inner.xml'/></game>");
-    writeScratchFile(folder_, L"inner.xml", "<i><refer filename='missing.xml'/></i>");
+    const std::wstring game = folder_.writeFile(L"game.xml", "<game><refer filename='inner.xml'/></game>");
+    folder_.writeFile(L"inner.xml", "<i><refer filename='missing.xml'/></i>");
     const ProcessResult result = view(L"\"" + game + L"\"");
     EXPECT_EQ(result.exitCode, 1u);
     EXPECT_EQ(lines(result.out),
               "error: can't resolve reference in \"" + toUtf8(game) + "\" at row: 1, column: 7, reason:\n"
-              "can't resolve reference in \"" + toUtf8(normalisePath(scratchRoot(folder_) + L"\\inner.xml")) +
+              "can't resolve reference in \"" + toUtf8(normalisePath(folder_.root() + L"\\inner.xml")) +
                   "\" at row: 1, column: 4, reason:\n"
-              "can't open file \"" + toUtf8(normalisePath(scratchRoot(folder_) + L"\\missing.xml")) + "\"");
+              "can't open file \"" + toUtf8(normalisePath(folder_.root() + L"\\missing.xml")) + "\"");
 }
 
 TEST_F(XmlcheckView, MissingFileAndWrongArgumentCounts) {
-    const std::wstring missing = scratchRoot(folder_) + L"\\missing.xml";
+    const std::wstring missing = folder_.root() + L"\\missing.xml";
     const ProcessResult result = view(L"\"" + missing + L"\"");
     EXPECT_EQ(result.exitCode, 1u);
     EXPECT_EQ(lines(result.out), "error: error opening file \"" + toUtf8(missing) + "\"");

@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "ProcessRun.h"
+#include "support/ProcessRun.h"
 #include "foundation/Paths.h"
 #include "foundation/Utf8.h"
-#include "tests/xml/ScratchFolder.h"
+#include "support/FileBytes.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ TEST(XmlcheckWrite, SavesTheDocumentInTheWriterLayout) {
     ScratchFolder folder;
     const auto in = folder.path("in.xml");
     const auto out = folder.path("out.xml");
-    ScratchFolder::writeBytes(in, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<config>\n"
+    writeFileBytes(in, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<config>\n"
                                   "<a x=\"1\"\n y='\"'/><b>  hi  </b></config>");
 
     const ProcessResult result = runXmlcheck(L"write " + quoted(in) + L" " + quoted(out));
@@ -30,13 +31,13 @@ TEST(XmlcheckWrite, SavesTheDocumentInTheWriterLayout) {
     EXPECT_EQ("", result.out);
     EXPECT_EQ("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\" ?>\r\n<config>\r\n"
               "\t<a x=\"1\"\r\n\t\ty='\"'\r\n\t/>\r\n\t<b>hi</b>\r\n</config>",
-              ScratchFolder::readBytes(out));
+              readFileBytes(out));
 }
 
 TEST(XmlcheckWrite, ErrorsLeaveTheOutputFileAlone) {
     ScratchFolder folder;
     const auto out = folder.path("out.xml");
-    ScratchFolder::writeBytes(out, "<previous />");
+    writeFileBytes(out, "<previous />");
     struct Case {
         const char* input;
         std::wstring out;
@@ -53,11 +54,11 @@ TEST(XmlcheckWrite, ErrorsLeaveTheOutputFileAlone) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input);
         const auto in = folder.path("in.xml");
-        ScratchFolder::writeBytes(in, c.input);
+        writeFileBytes(in, c.input);
         const ProcessResult result = runXmlcheck(L"write " + quoted(in) + L" " + c.out);
         EXPECT_EQ(1u, result.exitCode);
         EXPECT_EQ(c.message + "\r\n", result.out);
-        EXPECT_EQ("<previous />", ScratchFolder::readBytes(out));
+        EXPECT_EQ("<previous />", readFileBytes(out));
         EXPECT_EQ("in.xml;out.xml;", folder.listing());
     }
 }

@@ -5,13 +5,13 @@
 
 #include "foundation/Utf8.h"
 #include "xml/FileToMemory.h"
-#include "ScratchFiles.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
 TEST(FileToMemory, EmptyFileGivesSizeZeroAndOneZeroByte) {
     ScratchFolder folder;
-    const FileToMemory file(writeScratchFile(folder, L"empty.xml", "").c_str());
+    const FileToMemory file(folder.writeFile(L"empty.xml", "").c_str());
     EXPECT_EQ(file.size, 0u);
     ASSERT_NE(file.data, nullptr);
     EXPECT_EQ(file.data[0], '\0');
@@ -20,7 +20,7 @@ TEST(FileToMemory, EmptyFileGivesSizeZeroAndOneZeroByte) {
 TEST(FileToMemory, ReadsEveryByteAndAddsAZero) {
     ScratchFolder folder;
     const std::string contents("a\0b\r\nc", 6);
-    const FileToMemory file(writeScratchFile(folder, L"bytes.bin", contents).c_str());
+    const FileToMemory file(folder.writeFile(L"bytes.bin", contents).c_str());
     ASSERT_EQ(file.size, contents.size());
     EXPECT_EQ(std::string(file.data, file.size), contents);
     EXPECT_EQ(file.data[file.size], '\0');
@@ -28,7 +28,7 @@ TEST(FileToMemory, ReadsEveryByteAndAddsAZero) {
 
 TEST(FileToMemory, MissingFileNamesThePathInQuotes) {
     ScratchFolder folder;
-    const std::wstring path = scratchRoot(folder) + L"\\missing.xml";
+    const std::wstring path = folder.root() + L"\\missing.xml";
     try {
         FileToMemory file(path.c_str());
         FAIL() << "a missing file was read";
@@ -39,7 +39,7 @@ TEST(FileToMemory, MissingFileNamesThePathInQuotes) {
 
 TEST(FileToMemory, OpenFileIsReadWholeWhereverItsPositionStands) {
     ScratchFolder folder;
-    std::FILE* open = _wfopen(writeScratchFile(folder, L"whole.xml", "<root/>").c_str(), L"rb");
+    std::FILE* open = _wfopen(folder.writeFile(L"whole.xml", "<root/>").c_str(), L"rb");
     ASSERT_NE(open, nullptr);
     std::fseek(open, 3, SEEK_SET);
     const FileToMemory file(open);

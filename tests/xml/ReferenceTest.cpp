@@ -15,7 +15,7 @@
 #include "xml/view/DocumentPath.h"
 #include "xml/FileToMemory.h"
 #include "ViewDocument.h"
-#include "ScratchFiles.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ protected:
     // over its folder (and `secondary`), the path as the document name.
     std::unique_ptr<CXmlParser> load(const std::wstring& relative,
                                      const wchar_t* secondary = nullptr) const {
-        const std::wstring path = scratchRoot(folder_) + L"\\" + relative;
+        const std::wstring path = folder_.root() + L"\\" + relative;
         const FileToMemory file(path.c_str());
         CStdXmlResolver2 resolver(getParentFolder(path).c_str(), secondary);
         return std::unique_ptr<CXmlParser>(new CXmlParser(file.data, &resolver, path.c_str()));
@@ -44,17 +44,17 @@ protected:
 
     // The place of a file as the resolver names it.
     std::wstring normalised(const std::wstring& relative) const {
-        return normalisePath(scratchRoot(folder_) + L"\\" + relative);
+        return normalisePath(folder_.root() + L"\\" + relative);
     }
 
     // The start of a reference error in the document at `relative`, as the caller named it.
     std::wstring referenceIn(const std::wstring& relative, int row, int column) const {
-        return L"can't resolve reference in \"" + scratchRoot(folder_) + L"\\" + relative + L"\" at row: " +
+        return L"can't resolve reference in \"" + folder_.root() + L"\\" + relative + L"\" at row: " +
                std::to_wstring(row) + L", column: " + std::to_wstring(column);
     }
 
     void write(const std::wstring& relative, const std::string& contents) const {
-        writeScratchFile(folder_, relative, contents);
+        folder_.writeFile(relative, contents);
     }
 
     ScratchFolder folder_;
@@ -116,7 +116,7 @@ TEST_F(References, SecondaryFolderIsTriedAfterThePrimaryOne) {
     write(L"data\\main.xml", "<root><refer filename='shared.xml'/></root>");
     write(L"data\\other.xml", "<root><refer filename='missing.xml'/></root>");
     write(L"common\\shared.xml", "<s><fromCommon/></s>");
-    const std::wstring secondary = scratchRoot(folder_) + L"\\common";
+    const std::wstring secondary = folder_.root() + L"\\common";
 
     EXPECT_EQ(childNames(load(L"data\\main.xml", secondary.c_str())->getRoot()), Names{L"fromCommon"});
     EXPECT_EQ(loadFailure(L"data\\other.xml", secondary.c_str()),
@@ -133,7 +133,7 @@ TEST_F(References, AReferredDocumentRefersToItsOwnFolderOnly) {
     write(L"sub\\leaf.xml", "<leaf><besideInner/></leaf>");
     write(L"leaf.xml", "<leaf><besideMain/></leaf>");
     write(L"common\\leaf.xml", "<leaf><inSecondary/></leaf>");
-    const std::wstring secondary = scratchRoot(folder_) + L"\\common";
+    const std::wstring secondary = folder_.root() + L"\\common";
     EXPECT_EQ(childNames(load(L"main.xml", secondary.c_str())->getRoot()), Names{L"besideInner"});
 
     write(L"sub\\inner.xml", "<inner><refer filename='elsewhere.xml'/></inner>");
@@ -159,7 +159,7 @@ TEST_F(References, ResolveReportsThroughItsErrorArgumentOnly) {
     write(L"data\\good.xml", "<g><x/></g>");
     write(L"data\\bad.xml", "<g>");
     write(L"base\\good.xml", "<g><fromBase/></g>");
-    CStdXmlResolver2 resolver((scratchRoot(folder_) + L"\\data").c_str(), nullptr);
+    CStdXmlResolver2 resolver((folder_.root() + L"\\data").c_str(), nullptr);
 
     for (const wchar_t* failing : {L"missing.xml", L"bad.xml"})
         EXPECT_EQ(resolver.resolve(failing, nullptr, nullptr), nullptr);
@@ -174,7 +174,7 @@ TEST_F(References, ResolveReportsThroughItsErrorArgumentOnly) {
     EXPECT_EQ(childNames(data->getReader()->getRoot()), Names{L"x"});
     data->release();
 
-    data = resolver.resolve(L"good.xml", (scratchRoot(folder_) + L"\\base").c_str(), &errorOut);
+    data = resolver.resolve(L"good.xml", (folder_.root() + L"\\base").c_str(), &errorOut);
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(childNames(data->getReader()->getRoot()), Names{L"fromBase"});
     data->release();
@@ -182,7 +182,7 @@ TEST_F(References, ResolveReportsThroughItsErrorArgumentOnly) {
 
 TEST_F(References, ResolverAndLoadedDocumentAnswerOnlyTheirOwnIdentifiers) {
     write(L"doc.xml", "<d/>");
-    IXmlResolver* resolver = new CStdXmlResolver2(scratchRoot(folder_).c_str(), nullptr);
+    IXmlResolver* resolver = new CStdXmlResolver2(folder_.root().c_str(), nullptr);
     EXPECT_EQ(resolver->cast(TYPEID_IXmlResolver), resolver);
     EXPECT_EQ(resolver->cast(TYPEID_IXmlData), nullptr);
     IXmlResolver::IXmlData* data = resolver->resolve(L"doc.xml", nullptr, nullptr);

@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ScratchFolder.h"
+#include "support/FileBytes.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -13,16 +14,16 @@ const std::string oldContents = "old\r\ncontents";
 TEST(ReplacementFile, CommitPutsTheNewBytesInPlaceAndLeavesNoTemporaryFile) {
     ScratchFolder folder;
     const auto target = folder.path("settings.xml");
-    ScratchFolder::writeBytes(target, oldContents);
+    writeFileBytes(target, oldContents);
 
     xml::CReplacementFile file(target.wstring());
     ASSERT_TRUE(file.isOpen());
     EXPECT_TRUE(file.write("new\n"));
     EXPECT_TRUE(file.write(std::string("\0bytes", 6)));
-    EXPECT_EQ(oldContents, ScratchFolder::readBytes(target));  // nothing replaced before commit
+    EXPECT_EQ(oldContents, readFileBytes(target));  // nothing replaced before commit
     EXPECT_TRUE(file.commit());
 
-    EXPECT_EQ(std::string("new\n\0bytes", 10), ScratchFolder::readBytes(target));
+    EXPECT_EQ(std::string("new\n\0bytes", 10), readFileBytes(target));
     EXPECT_EQ("settings.xml;", folder.listing());
 }
 
@@ -32,19 +33,19 @@ TEST(ReplacementFile, CreatesAMissingTarget) {
     xml::CReplacementFile file(target.wstring());
     ASSERT_TRUE(file.write("x"));
     ASSERT_TRUE(file.commit());
-    EXPECT_EQ("x", ScratchFolder::readBytes(target));
+    EXPECT_EQ("x", readFileBytes(target));
     EXPECT_EQ("new.xml;", folder.listing());
 }
 
 TEST(ReplacementFile, AnAbandonedFileLeavesTheTargetAsItWas) {
     ScratchFolder folder;
     const auto target = folder.path("settings.xml");
-    ScratchFolder::writeBytes(target, oldContents);
+    writeFileBytes(target, oldContents);
     {
         xml::CReplacementFile file(target.wstring());
         ASSERT_TRUE(file.write("half a docu"));
     }
-    EXPECT_EQ(oldContents, ScratchFolder::readBytes(target));
+    EXPECT_EQ(oldContents, readFileBytes(target));
     EXPECT_EQ("settings.xml;", folder.listing());
 }
 
@@ -53,15 +54,15 @@ TEST(ReplacementFile, AnAbandonedFileLeavesTheTargetAsItWas) {
 TEST(ReplacementFile, TheLeftoverOfAKilledSaveGoesWithTheNextSave) {
     ScratchFolder folder;
     const auto target = folder.path("settings.xml");
-    ScratchFolder::writeBytes(target, oldContents);
+    writeFileBytes(target, oldContents);
     const std::wstring leftover = xml::CReplacementFile::temporaryPath(target.wstring());
-    ScratchFolder::writeBytes(leftover, "half a document that is longer than the new one");
+    writeFileBytes(leftover, "half a document that is longer than the new one");
     EXPECT_EQ("settings.xml;settings.xml.saving;", folder.listing());
 
     xml::CReplacementFile file(target.wstring());
     ASSERT_TRUE(file.write("new"));
     ASSERT_TRUE(file.commit());
-    EXPECT_EQ("new", ScratchFolder::readBytes(target));
+    EXPECT_EQ("new", readFileBytes(target));
     EXPECT_EQ("settings.xml;", folder.listing());
 }
 
@@ -77,7 +78,7 @@ TEST(ReplacementFile, AMissingFolderOpensNothing) {
 TEST(ReplacementFile, AReadOnlyTargetIsNotReplaced) {
     ScratchFolder folder;
     const auto target = folder.path("settings.xml");
-    ScratchFolder::writeBytes(target, oldContents);
+    writeFileBytes(target, oldContents);
     std::filesystem::permissions(target,
                                  std::filesystem::perms::owner_write |
                                      std::filesystem::perms::group_write |
@@ -88,7 +89,7 @@ TEST(ReplacementFile, AReadOnlyTargetIsNotReplaced) {
     EXPECT_FALSE(file.isOpen());
     EXPECT_FALSE(file.write("new"));
     EXPECT_FALSE(file.commit());
-    EXPECT_EQ(oldContents, ScratchFolder::readBytes(target));
+    EXPECT_EQ(oldContents, readFileBytes(target));
     EXPECT_EQ("settings.xml;", folder.listing());
 }
 

@@ -6,7 +6,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "ScratchFolder.h"
+#include "support/FileBytes.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -18,11 +19,11 @@ bool replaceContents(const std::wstring& target) {
 TEST(ReplacementFileOnWindows, KeepsTheTargetsAttributes) {
     ScratchFolder folder;
     const std::wstring target = folder.path("settings.xml").wstring();
-    ScratchFolder::writeBytes(target, "old");
+    writeFileBytes(target, "old");
     ASSERT_TRUE(SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
 
     ASSERT_TRUE(replaceContents(target));
-    EXPECT_EQ("new contents", ScratchFolder::readBytes(target));
+    EXPECT_EQ("new contents", readFileBytes(target));
     const DWORD attributes = GetFileAttributesW(target.c_str());
     ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
     EXPECT_TRUE(attributes & FILE_ATTRIBUTE_HIDDEN);

@@ -7,7 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ScratchFolder.h"
+#include "support/FileBytes.h"
+#include "support/ScratchFolder.h"
 #include "xml/XmlDocument.h"
 #include "xml/XmlNodeElement.h"
 #include "xml/XmlNodeText.h"
@@ -49,7 +50,7 @@ TEST(XmlWriter, Utf8DocumentFileHasMarkDeclarationAndCrLfWithoutAFinalBreak) {
     EXPECT_EQ(
         "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\" ?>\r\n"
         "<config>\r\n\t<a x=\"1\" y=\"2\" />\r\n\t<b>hi</b>\r\n</config>",
-        ScratchFolder::readBytes(file));
+        readFileBytes(file));
     EXPECT_EQ("rcfg.xml;", folder.listing());
 }
 
@@ -132,13 +133,13 @@ TEST(XmlWriter, LineFeedsInValuesReachTheFileAsCrLf) {
     xml::CXmlDocument document = documentWithRoot(L"r");
     document.root->setAttribute(L"v", L"1\n2");
     ASSERT_TRUE(document.saveFile(file.wstring()));
-    EXPECT_EQ("<r v=\"1\r\n2\" />", ScratchFolder::readBytes(file));
+    EXPECT_EQ("<r v=\"1\r\n2\" />", readFileBytes(file));
 }
 
 TEST(XmlWriter, LegacyEncodingErrorLeavesThePreviousFile) {
     ScratchFolder folder;
     const auto file = folder.path("scfg.xml");
-    ScratchFolder::writeBytes(file, "<previous />");
+    writeFileBytes(file, "<previous />");
     xml::CXmlDocument document("<config><ok/><b>x</b></config>");
     document.root->firstElement(L"b")->children.front().asText()->text = L"\x00e9";
 
@@ -148,7 +149,7 @@ TEST(XmlWriter, LegacyEncodingErrorLeavesThePreviousFile) {
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ("character string cannot be expressed in legacy encoding", error.what());
     }
-    EXPECT_EQ("<previous />", ScratchFolder::readBytes(file));
+    EXPECT_EQ("<previous />", readFileBytes(file));
     EXPECT_EQ("scfg.xml;", folder.listing());
 }
 
@@ -159,19 +160,19 @@ TEST(XmlWriter, SavesThatCannotHappenReturnFalseAndKeepTheFile) {
     EXPECT_FALSE(document.saveFile(folder.path("missing").append("rcfg.xml").wstring()));
 
     const auto readOnly = folder.path("rcfg.xml");
-    ScratchFolder::writeBytes(readOnly, "<previous />");
+    writeFileBytes(readOnly, "<previous />");
     std::filesystem::permissions(readOnly,
                                  std::filesystem::perms::owner_write |
                                      std::filesystem::perms::group_write |
                                      std::filesystem::perms::others_write,
                                  std::filesystem::perm_options::remove);
     EXPECT_FALSE(document.saveFile(readOnly.wstring()));
-    EXPECT_EQ("<previous />", ScratchFolder::readBytes(readOnly));
+    EXPECT_EQ("<previous />", readFileBytes(readOnly));
 
     const auto kept = folder.path("scfg.xml");
-    ScratchFolder::writeBytes(kept, "<previous />");
+    writeFileBytes(kept, "<previous />");
     EXPECT_FALSE(xml::CXmlDocument().saveFile(kept.wstring()));  // no root: nothing to save
-    EXPECT_EQ("<previous />", ScratchFolder::readBytes(kept));
+    EXPECT_EQ("<previous />", readFileBytes(kept));
     EXPECT_EQ("rcfg.xml;scfg.xml;", folder.listing());
 }
 
@@ -184,7 +185,7 @@ TEST(XmlWriter, WrittenFilesReadBackToTheSameTree) {
         "\t</video>\n\t<sound on=\"1\" />\n</config>";
     const xml::CXmlDocument original(text);
     ASSERT_TRUE(original.saveFile(file.wstring()));
-    const xml::CXmlDocument reread(ScratchFolder::readBytes(file).c_str());
+    const xml::CXmlDocument reread(readFileBytes(file).c_str());
     EXPECT_EQ(written(original), written(reread));
 }
 
