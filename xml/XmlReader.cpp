@@ -7,9 +7,19 @@
 #include "ParseError.h"
 #include "PlainTextBlock.h"
 
+// The reader takes the usual tokens straight from the bytes, past the general path that reads
+// a character at a time; each shortcut must read exactly as the general path would. Built with
+// XML_READER_SHORTCUTS set to 0 it never takes one, so that a fuzz target can hold the two
+// against each other.
+#ifndef XML_READER_SHORTCUTS
+#define XML_READER_SHORTCUTS 1
+#endif
+
 namespace xml {
 
 namespace {
+
+constexpr bool kShortcuts = XML_READER_SHORTCUTS != 0;
 
 const wchar_t* const kUnexpectedEnd = L"unexpected end-of-file";
 const wchar_t* const kInvalidCharacter = L"invalid character";
@@ -204,7 +214,7 @@ public:
                 return true;
             }
             // The usual tags, "<" and a letter or "</", straight from the bytes.
-            if (reader.pending_ == 0 && reader.end_ - reader.cursor_ >= 2) {
+            if (kShortcuts && reader.pending_ == 0 && reader.end_ - reader.cursor_ >= 2) {
                 const unsigned char second = static_cast<unsigned char>(reader.cursor_[1]);
                 if (isAsciiLetter(second)) {
                     reader.takeByte();
@@ -247,12 +257,12 @@ public:
     bool next(CXmlReader& reader) const override {
         // Markup space leaves a printable byte where it is, so the usual end of the tag, right
         // after the last attribute or the name, has none to skip.
-        if (reader.pending_ != 0 || reader.cursor_ == reader.end_ ||
+        if (!kShortcuts || reader.pending_ != 0 || reader.cursor_ == reader.end_ ||
             (*reader.cursor_ != '>' && *reader.cursor_ != '/'))
             reader.skipMarkupSpace<Encoding>();
         for (;;) {
             // The usual ends, ">" and "/>", straight from the bytes.
-            if (reader.pending_ == 0 && reader.cursor_ != reader.end_) {
+            if (kShortcuts && reader.pending_ == 0 && reader.cursor_ != reader.end_) {
                 if (*reader.cursor_ == '>') {
                     reader.takeByte();
                     reader.setState(&CStateContent<Encoding>::instance);
@@ -286,7 +296,8 @@ public:
     }
 
     bool nextAttribute(CXmlReader& reader, bool* onNewLine) const override {
-        // The usual single space before an attribute never comes here: the reader takes it.
+        // The usual single space before an attribute comes here only without the shortcuts:
+        // the reader takes it.
         const bool lineBreak = reader.skipMarkupSpace<Encoding>();
         if (onNewLine)
             *onNewLine = lineBreak;
@@ -351,7 +362,7 @@ bool CXmlReader<Iterator>::nextAttribute(bool* onNewLine) {
     // The usual attribute after a single space, and the usual end of the tag after the last one
     // (the space before it is left to the end of the tag), taken without asking the state; the
     // state reads them the same way.
-    if (state_->inStartTag && pending_ == 0 && end_ - cursor_ >= 2) {
+    if (kShortcuts && state_->inStartTag && pending_ == 0 && end_ - cursor_ >= 2) {
         const char ahead = cursor_[0] == ' ' ? cursor_[1] : cursor_[0];
         if (ahead == '>' || ahead == '/') {
             if (onNewLine)
@@ -407,7 +418,7 @@ template <class Iterator>
 bool CXmlReader<Iterator>::readDeclaration() {
     // The usual declaration, taken in one step.
     const std::string_view usual = "xml version=\"1.0\" encoding=\"utf-8\"?>";
-    if (end_ - cursor_ >= static_cast<std::ptrdiff_t>(usual.size()) &&
+    if (kShortcuts && end_ - cursor_ >= static_cast<std::ptrdiff_t>(usual.size()) &&
         std::equal(usual.begin(), usual.end(), cursor_)) {
         takePlainBytesTo(cursor_ + static_cast<std::ptrdiff_t>(usual.size()));
         return true;
@@ -558,7 +569,7 @@ template <class Iterator>
 template <class Encoding>
 wchar_t CXmlReader<Iterator>::peekChar() {
     // Printable ASCII can be looked at where it stands.
-    if (pending_ == 0 && cursor_ != end_ && isPlainByte(*cursor_))
+    if (kShortcuts && pending_ == 0 && cursor_ != end_ && isPlainByte(*cursor_))
         return static_cast<wchar_t>(*cursor_);
     const Position before = here();
     const wchar_t c = getChar<Encoding>();
@@ -628,7 +639,8 @@ void CXmlReader<Iterator>::setState(const CState* state) {
 template <class Iterator>
 template <class Encoding>
 std::string_view CXmlReader<Iterator>::readName(std::string& scratch) {
-    if (pending_ == 0 && cursor_ != end_ && isAsciiLetter(static_cast<unsigned char>(*cursor_))) {
+    if (kShortcuts && pending_ == 0 && cursor_ != end_ &&
+        isAsciiLetter(static_cast<unsigned char>(*cursor_))) {
         const Iterator first = cursor_;
         Iterator p = cursor_ + 1;
         while (p != end_ && (kByteClass[static_cast<unsigned char>(*p)] & kNameByte) != 0)
@@ -673,7 +685,7 @@ template <class Encoding>
 void CXmlReader<Iterator>::readEndTag() {
     tokenName_ = readName<Encoding>(tokenNameScratch_);
     requireInput();
-    if (pending_ == 0 && *cursor_ == '>') {
+    if (kShortcuts && pending_ == 0 && *cursor_ == '>') {
         takeByte();  // the usual end, right after the name
     } else {
         skipMarkupSpace<Encoding>();
@@ -683,10 +695,11 @@ void CXmlReader<Iterator>::readEndTag() {
 }
 
 // Character data of spaces, tabs and line breaks only, up to a tag or the end of the input,
-// makes no token: it is taken here, or else nothing is taken. Only with nothing pending.
+// makes no token: it is taken here straight from the bytes (readText would drop it a character
+// at a time), or else nothing is taken. Only with nothing pending.
 template <class Iterator>
 bool CXmlReader<Iterator>::skipSpaceBeforeMarkup() {
-    if (pending_ != 0)
+    if (!kShortcuts || pending_ != 0)
         return false;
     // The usual indentation: a line feed, then tabs or spaces up to the next tag.
     if (*cursor_ == '\n') {
@@ -729,7 +742,7 @@ template <class Iterator>
 template <class Encoding>
 bool CXmlReader<Iterator>::skipMarkupSpace() {
     bool lineBreak = false;
-    if (pending_ == 0) {
+    if (kShortcuts && pending_ == 0) {
         // Straight from the bytes while they are plain; printable ASCII after the space is
         // left unread rather than read and pushed back.
         if (cursor_ == end_)
@@ -814,10 +827,11 @@ void CXmlReader<Iterator>::readText(CTextBuffer& target, wchar_t terminator, boo
 // Printable ASCII, spaces, tabs and line breaks read the same in both encodings, so a run of
 // them is folded straight from the bytes, a line at a time, with the references to predefined
 // entities among them. It stops at anything else: another reference, the terminator, or a byte
-// that needs decoding. False when it took nothing (also when a character is pending).
+// that needs decoding. False when it took nothing (also when a character is pending, and always
+// without the shortcuts).
 template <class Iterator>
 bool CXmlReader<Iterator>::takeTextRun(CTextBuffer& target, wchar_t terminator, bool& atLineStart) {
-    if (pending_ != 0)
+    if (!kShortcuts || pending_ != 0)
         return false;
     const unsigned char allowed = textByteMask(terminator);
     const Iterator start = cursor_;
@@ -950,8 +964,8 @@ void CXmlReader<Iterator>::expectReferenceRest(const wchar_t* rest, Position amp
 template <class Iterator>
 template <class Encoding>
 void CXmlReader<Iterator>::readAttribute() {
-    if (pending_ == 0 && cursor_ != end_ && isAsciiLetter(static_cast<unsigned char>(*cursor_)) &&
-        takePlainAttribute())
+    if (kShortcuts && pending_ == 0 && cursor_ != end_ &&
+        isAsciiLetter(static_cast<unsigned char>(*cursor_)) && takePlainAttribute())
         return;
     attributeName_ = readName<Encoding>(attributeNameScratch_);
     requireInput();
@@ -994,7 +1008,7 @@ bool CXmlReader<Iterator>::takePlainAttribute() {
 // step: returns the quote, or 0 (nothing taken) for anything else.
 template <class Iterator>
 wchar_t CXmlReader<Iterator>::takeTightEqualsAndQuote() {
-    if (pending_ != 0 || end_ - cursor_ < 3 || cursor_[0] != '=' ||
+    if (!kShortcuts || pending_ != 0 || end_ - cursor_ < 3 || cursor_[0] != '=' ||
         (cursor_[1] != '"' && cursor_[1] != '\''))
         return 0;
     const wchar_t quote = static_cast<wchar_t>(cursor_[1]);
@@ -1011,7 +1025,7 @@ void CXmlReader<Iterator>::readComment() {
     expectChar<Encoding>(L'-', L"expected '-' but found '");
     text_.clear();
     for (;;) {
-        if (pending_ == 0) {
+        if (kShortcuts && pending_ == 0) {
             // Plain characters up to the next dash, straight from the bytes.
             takePlainBytesTo(widenTextRun(cursor_, text_, '-', kInComment));
         }

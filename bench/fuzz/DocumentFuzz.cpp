@@ -5,66 +5,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
+#include "ReaderTranscript.h"
 #include "xml/ParseError.h"
 #include "xml/XmlDocument.h"
 #include "xml/XmlNodeText.h"
-#include "xml/XmlReader.h"
 
 namespace {
-
-void requireUtf16(std::wstring_view text) {
-    for (wchar_t c : text) {
-        if (static_cast<std::uint32_t>(c) > 0xFFFFu)
-            __builtin_trap();
-    }
-}
-
-void append(std::wstring& transcript, std::wstring_view text) {
-    requireUtf16(text);
-    transcript += text;
-    transcript += L'\x1';
-}
-
-// Names are ASCII bytes; anything else in one is caught by the comparison with the tree.
-void appendName(std::wstring& transcript, std::string_view name) {
-    append(transcript, std::wstring(name.begin(), name.end()));
-}
-
-// Every token, attribute and position the reader gives, in the builder's calling order, and
-// the error that ended the reading.
-template <class Iterator>
-std::wstring transcript(Iterator begin, Iterator end) {
-    std::wstring out;
-    try {
-        xml::CXmlReader<Iterator> reader(begin, end);
-        while (reader.next()) {
-            out += std::to_wstring(static_cast<int>(reader.tokenKind())) + L'@' +
-                   std::to_wstring(reader.tokenRow()) + L':' + std::to_wstring(reader.tokenColumn());
-            const xml::TokenKind kind = reader.tokenKind();
-            if (kind == xml::TokenKind::Text || kind == xml::TokenKind::Comment) {
-                append(out, reader.tokenText().view());
-                continue;
-            }
-            appendName(out, reader.tokenName());
-            if (kind != xml::TokenKind::ElementStart)
-                continue;
-            bool onNewLine = false;
-            while (reader.nextAttribute(&onNewLine)) {
-                appendName(out, reader.attributeName());
-                append(out, reader.attributeValue().view());
-                out += onNewLine ? L'n' : L's';
-            }
-        }
-        out += std::wstring(L"utf8=") + (reader.isUtf8() ? L'1' : L'0');
-    } catch (const xml::parse_error& error) {
-        out += L"error: " + std::to_wstring(error.row) + L':' + std::to_wstring(error.column);
-        for (const char* p = error.what(); *p; ++p)
-            out += static_cast<wchar_t>(static_cast<unsigned char>(*p));
-    }
-    return out;
-}
 
 bool sameTree(const xml::CXmlNode& a, const xml::CXmlNode& b) {
     if (a.isElement() != b.isElement())
@@ -101,7 +48,8 @@ void requireLinked(const xml::CXmlNodeElement& element) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const char* begin = reinterpret_cast<const char*>(data);
     const std::string bytes(begin, size);
-    if (transcript(begin, begin + size) != transcript(bytes.begin(), bytes.end()))
+    if (xml::readerTranscript(bytes, ReaderInput::Pointers, AttributeReading::All) !=
+        xml::readerTranscript(bytes, ReaderInput::StringIterators, AttributeReading::All))
         __builtin_trap();
 
     xml::CXmlDocument document;
