@@ -20,6 +20,9 @@ namespace {
 
 CCrashReporter* installedReporter = nullptr;
 
+const wchar_t kReportFile[] = L"exception.txt";
+const wchar_t kDumpFile[] = L"exception.dmp";
+
 // The module information that the report uses ends with the type-information flag.
 constexpr DWORD kModuleInfoSize = offsetof(IMAGEHLP_MODULE64, SourceIndexed);
 static_assert(kModuleInfoSize == 0x680, "module information size");
@@ -111,8 +114,8 @@ BOOL CALLBACK moduleCallback(PCSTR moduleName, DWORD64 base, void* userContext) 
 
 CCrashReporter::CCrashReporter()
     : previousFilter_(SetUnhandledExceptionFilter(crashFilter)),
-      reportPath_(combinePath(getModuleFolder(), L"exception.txt")),
-      dumpPath_(combinePath(getModuleFolder(), L"exception.dmp")),
+      reportPath_(combinePath(getModuleFolder(), kReportFile)),
+      dumpPath_(combinePath(getModuleFolder(), kDumpFile)),
       process_(GetCurrentProcess()) {
     installedReporter = this;
 }
@@ -120,6 +123,11 @@ CCrashReporter::CCrashReporter()
 void CCrashReporter::setReportPath(const wchar_t* path) { reportPath_ = path; }
 
 void CCrashReporter::setDumpPath(const wchar_t* path) { dumpPath_ = path; }
+
+void CCrashReporter::setReportFolder(const std::wstring& folder) {
+    reportPath_ = combinePath(folder, kReportFile);
+    dumpPath_ = combinePath(folder, kDumpFile);
+}
 
 CCrashReporter::~CCrashReporter() {
     SetUnhandledExceptionFilter(previousFilter_);

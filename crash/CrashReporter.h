@@ -23,6 +23,8 @@ public:
 
     void setReportPath(const wchar_t* path);
     void setDumpPath(const wchar_t* path);
+    // Both files into `folder`, under their names.
+    void setReportFolder(const std::wstring& folder);
 
     // The unhandled-exception filter: writes both files, then lets the system go on with its
     // own handling (returns EXCEPTION_CONTINUE_SEARCH).

@@ -2,6 +2,7 @@
 
 #include "foundation/Paths.h"
 
+const wchar_t kSettingsUtility[] = L"config.exe";
 const wchar_t kGameModuleLibrary[] = L"GameModule.dll";
 const wchar_t kRendererLibrary[] = L"RendererD3D.dll";
 const char kFactoryEntry[] = "_createFactory@0";

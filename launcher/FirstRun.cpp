@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "foundation/GameFolderLayout.h"
 #include "foundation/Paths.h"
 #include "launcher/GameExports.h"
 #include "launcher/LauncherContext.h"
@@ -21,7 +22,7 @@ bool isFirstRun(const wchar_t* subKey) {
     DWORD value = 0;
     DWORD size = sizeof(value);
     DWORD type = 0;
-    const LONG status = RegQueryValueExW(key, L"FirstRun", nullptr, &type,
+    const LONG status = RegQueryValueExW(key, kFirstRunValue, nullptr, &type,
                                          reinterpret_cast<BYTE*>(&value), &size);
     RegCloseKey(key);
     // A missing value, a value of another type and a non-zero one all mean a first run.
@@ -35,7 +36,7 @@ void* startConfigUtil(const wchar_t* folder, bool autodetect) {
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION process = {};
 
-    std::wstring commandLine = L"\"" + combinePath(folder, L"config.exe") + L"\"";
+    std::wstring commandLine = L"\"" + combinePath(folder, kSettingsUtility) + L"\"";
     if (autodetect)
         commandLine += L" /autodetect";
     // CreateProcessW may write into the command line.

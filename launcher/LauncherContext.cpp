@@ -1,7 +1,6 @@
 #include "launcher/LauncherContext.h"
 
 #include "crash/CrashReporter.h"
-#include "foundation/Paths.h"
 
 namespace {
 
@@ -29,8 +28,6 @@ void CLauncherContext::markFirstRunChecked() {
 
 void CLauncherContext::setUserFolder(const std::wstring& folder) {
     userFolder_ = folder;
-    if (crashReporter_ != nullptr) {
-        crashReporter_->setReportPath(combinePath(userFolder_, L"exception.txt").c_str());
-        crashReporter_->setDumpPath(combinePath(userFolder_, L"exception.dmp").c_str());
-    }
+    if (crashReporter_ != nullptr)
+        crashReporter_->setReportFolder(userFolder_);
 }

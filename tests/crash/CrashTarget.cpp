@@ -74,11 +74,6 @@ BOOL WINAPI refuseSymbolEngine(HANDLE, PCSTR, BOOL) {
     return FALSE;
 }
 
-void pointReportsInto(CCrashReporter& reporter, const wchar_t* folder) {
-    reporter.setReportPath(combinePath(folder, L"exception.txt").c_str());
-    reporter.setDumpPath(combinePath(folder, L"exception.dmp").c_str());
-}
-
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -86,7 +81,7 @@ int wmain(int argc, wchar_t** argv) {
     installOutOfMemoryHandler();
     const std::wstring mode = argc > 1 ? argv[1] : L"";
     if (argc > 2)
-        pointReportsInto(reporter, argv[2]);
+        reporter.setReportFolder(argv[2]);
 
     int result = 2;
     if (mode == L"access")
