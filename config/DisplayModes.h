@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include "config/IRendererDesc.h"
+#include "foundation/Implements.h"
 
 // The utility's side of the renderer's enumerations: callback objects that keep what the
 // settings dialog may offer, and the lists they fill.

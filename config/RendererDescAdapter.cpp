@@ -1,6 +1,7 @@
 #include "config/RendererDescAdapter.h"
 
 #include "config/DisplayModes.h"
+#include "foundation/CSafeString.h"
 
 std::string CRendererDescAdapter::description() {
     std::string bytes;

@@ -9,7 +9,7 @@
 #include "foundation/GameFolderLayout.h"
 #include "foundation/OutsideLibrary.h"
 #include "foundation/Paths.h"
-#include "foundation/SafeString.h"
+#include "foundation/CSafeString.h"
 #include "foundation/ShellFolders.h"
 #include "foundation/Utf8.h"
 #include "launcher/DocumentLoading.h"

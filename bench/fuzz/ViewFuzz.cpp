@@ -15,7 +15,7 @@
 
 #include "FuzzResolver.h"
 #include "foundation/GenException.h"
-#include "foundation/SafeString.h"
+#include "foundation/CSafeString.h"
 #include "xml/view/CXmlParser.h"
 #include "xml/ParseError.h"
 #include "xml/XmlDocument.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "CApplicationInfo.h"
+#include "foundation/CSafeString.h"
 #include "CGameModule.h"
 
 IApplicationInfo* CGameModuleFactory::createApplicationInfo(const wchar_t* infoPath, int) {

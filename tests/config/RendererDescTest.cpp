@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/Implements.h"
 #include "samples/RendererD3D/CRendererDesc.h"
 
 namespace {

@@ -11,6 +11,7 @@
 
 #include "ModelGame.h"
 #include "config/IRendererFactory.h"
+#include "foundation/CSafeString.h"
 
 namespace {
 

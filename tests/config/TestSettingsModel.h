@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include "config/SettingsModel.h"
+#include "foundation/Implements.h"
 
 // A video adapter whose answers a test sets.
 class FakeAdapter final : public ImplementsGeneric<FakeAdapter, renderer::IRendererDesc> {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "foundation/Implements.h"
-#include "foundation/SafeString.h"
+#include "foundation/CSafeString.h"
 #include "RawSlots.h"
 
 namespace {

@@ -10,17 +10,12 @@
 #include "DesktopWindows.h"
 #include "GameFolder.h"
 #include "LauncherProcess.h"
+#include "OutsideBuilds.h"
 #include "SettingsSheet.h"
-#include "foundation/Paths.h"
 #include "foundation/Utf8.h"
 #include "support/FileBytes.h"
 
 namespace {
-
-// Where the fixture left the libraries and the sample data.
-std::wstring outsideBuilds() {
-    return getFullPath(combinePath(getModuleFolder(), L"..\\kit-test"));
-}
 
 // The game window of `game` once it shows with `title`; null when the game ends first.
 HWND waitForGameWindow(const LauncherProcess& game, const std::wstring& title) {

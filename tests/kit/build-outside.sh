@@ -2,8 +2,10 @@
 # Builds as a team outside the game does, against the kit of one build only: installs the kit
 # of BUILD into a temporary folder, copies the two samples that the kit carries and the small
 # module in OutsideModule/ there, builds each with the build's TOOLCHAIN file and C++ runtime
-# (CXX_RUNTIME) and leaves in RESULTS what the tests run: the samples' GameModule.dll and
-# RendererD3D.dll, the small module as outside/GameModule.dll, and the sample data in data/.
+# (CXX_RUNTIME), and the libraries in PlatformLibraries/ with the platform compiler's toolchain
+# (PlatformToolchain/) of the same width. Leaves in RESULTS what the tests run: the samples'
+# GameModule.dll and RendererD3D.dll, the small module as outside/GameModule.dll, the platform
+# compiler's GameModule.dll and RendererD3D.dll in platform/, and the sample data in data/.
 #   build-outside.sh BUILD TOOLCHAIN CXX_RUNTIME SOURCE RESULTS
 #   (SOURCE: the project's source folder)
 set -eu
@@ -25,9 +27,22 @@ for project in GameModule RendererD3D OutsideModule; do
   cmake --build "$work/build/$project"
 done
 
+case $(basename "$toolchain") in
+  *i686*) platform_toolchain=toolchain-i686-pc-windows-msvc.cmake ;;
+  *) platform_toolchain=toolchain-x86_64-pc-windows-msvc.cmake ;;
+esac
+cp -R "$source/tests/kit/PlatformLibraries" "$source/tests/kit/PlatformToolchain" "$work/source/"
+cmake -S "$work/source/PlatformLibraries" -B "$work/build/PlatformLibraries" -G Ninja \
+  -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_TOOLCHAIN_FILE="$work/source/PlatformToolchain/$platform_toolchain" \
+  -DGameKit_DIR="$work/kit/lib/cmake/GameKit" >/dev/null
+cmake --build "$work/build/PlatformLibraries"
+
 rm -rf "$results"
-mkdir -p "$results/outside" "$results/data"
+mkdir -p "$results/outside" "$results/platform" "$results/data"
 cp "$work/build/GameModule/GameModule.dll" "$work/build/RendererD3D/RendererD3D.dll" "$results/"
 cp "$work/build/OutsideModule/GameModule.dll" "$results/outside/"
+cp "$work/build/PlatformLibraries/module/GameModule.dll" \
+  "$work/build/PlatformLibraries/renderer/RendererD3D.dll" "$results/platform/"
 cp "$source/samples/data/config.xml" "$source/samples/data/game.xml" \
   "$source/samples/data/profiles.xml" "$results/data/"

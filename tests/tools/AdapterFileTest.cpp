@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "config/DisplayModes.h"
+#include "foundation/CSafeString.h"
 #include "tools/xmlcheck/AdapterFile.h"
 #include "support/ScratchFolder.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/Paths.h"
-#include "foundation/SafeString.h"
+#include "foundation/CSafeString.h"
 #include "foundation/TypeIds.h"
 #include "foundation/Utf8.h"
 #include "xml/view/CStdXmlResolver2.h"

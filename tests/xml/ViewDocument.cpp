@@ -1,5 +1,6 @@
 #include "ViewDocument.h"
 
+#include "foundation/CSafeString.h"
 #include "xml/view/CXmlParser.h"
 
 CViewDocument::CViewDocument(const char* text)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ViewDocument.h"
+#include "foundation/CSafeString.h"
 
 namespace {
 

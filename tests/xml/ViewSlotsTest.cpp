@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "foundation/CSafeString.h"
 #include "foundation/TypeIds.h"
 #include "xml/view/CXmlParser.h"
 #include "xml/view/IXmlReader.h"

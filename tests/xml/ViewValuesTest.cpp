@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/CSafeString.h"
 #include "xml/view/IXmlReader.h"
 #include "ViewDocument.h"
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/Utf8.h"
+#include "foundation/CSafeString.h"
 #include "xml/view/CXmlParser.h"
 #include "xml/view/DocumentArena.h"
 #include "xml/ParseError.h"

@@ -6,6 +6,7 @@
 
 #include "config/FactsAdapter.h"
 #include "config/IRendererDesc.h"
+#include "foundation/Implements.h"
 
 // A renderer description that answers from stored facts instead of asking a device: lets the
 // profile table be tried against adapters that are not in this machine.

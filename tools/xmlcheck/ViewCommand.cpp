@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "foundation/Paths.h"
-#include "foundation/SafeString.h"
+#include "foundation/CSafeString.h"
 #include "xml/view/CStdXmlResolver2.h"
 #include "xml/view/CXmlParser.h"
 #include "xml/FileToMemory.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "foundation/SafeString.h"
+#include "foundation/CSafeString.h"
 #include "xml/view/CXmlParser.h"
 #include "xml/view/DocumentArena.h"
 #include "xml/view/DocumentPath.h"

@@ -4,6 +4,7 @@
 
 #include "OutsideGame.h"
 #include "OutsideInfo.h"
+#include "foundation/CSafeString.h"
 #include "launcher/GameExports.h"
 
 namespace {
