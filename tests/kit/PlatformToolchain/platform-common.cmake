@@ -8,9 +8,9 @@
 #   stack cookie's checks, /GR- the runtime's type information; libraries bring their own entry
 #   point, allocation and pure-call trap.
 set(CMAKE_SYSTEM_NAME Windows)
-find_program(PLATFORM_CL NAMES clang-cl clang-cl-16 clang-cl-14 REQUIRED)
-find_program(PLATFORM_LINK NAMES lld-link lld-link-16 REQUIRED)
-find_program(PLATFORM_LIB NAMES llvm-lib llvm-lib-16 REQUIRED)
+find_program(PLATFORM_CL NAMES clang-cl-16 clang-cl-14 clang-cl REQUIRED)
+find_program(PLATFORM_LINK NAMES lld-link-16 lld-link REQUIRED)
+find_program(PLATFORM_LIB NAMES llvm-lib-16 llvm-lib REQUIRED)
 set(CMAKE_C_COMPILER ${PLATFORM_CL})
 set(CMAKE_CXX_COMPILER ${PLATFORM_CL})
 set(CMAKE_C_COMPILER_TARGET ${PLATFORM_TRIPLET})
