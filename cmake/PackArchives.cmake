@@ -6,11 +6,15 @@
 # - when the build wrote program databases: the player's images keep no other debug sections
 #   and each has its .pdb beside it (the crash report reads them on the player's machine), and
 #   game-symbols-VERSION-TARGET.zip holds the same images with their .pdb files, for reading
-#   crash dumps later. Without program databases the images ship as built: their own debug
-#   sections are what the crash report reads.
+#   crash dumps later, laid out as a symbol store (SymbolStore.cmake): Name.exe/<key>/Name.exe
+#   and Name.pdb/<key>/Name.pdb, so that a debugger or crash processor pointed at the unpacked
+#   folder finds them by what a minidump records of each module. Without program databases the
+#   images ship as built: their own debug sections are what the crash report reads.
 # Inputs: VERSION, GAME_TARGET, GAME_FOLDER (the assembled game folder), IMAGES and DATA_FILES
 # (file names in its bin/TARGET and data, separated by "|"), BUILD_FOLDER, PROGRAMS_FOLDER
 # (where the build leaves programs and their .pdb files), PLAYER_README, STRIP, ARCHIVES.
+
+include(${CMAKE_CURRENT_LIST_DIR}/SymbolStore.cmake)
 
 string(REPLACE "|" ";" IMAGES "${IMAGES}")
 string(REPLACE "|" ";" DATA_FILES "${DATA_FILES}")
@@ -58,18 +62,26 @@ endforeach()
 set(symbols ${staging}/${symbols_name})
 set(with_pdbs FALSE)
 foreach(image ${IMAGES})
-  file(COPY ${GAME_FOLDER}/bin/${GAME_TARGET}/${image} DESTINATION ${programs})
+  set(built ${GAME_FOLDER}/bin/${GAME_TARGET}/${image})
+  set(shipped ${programs}/${image})
+  file(COPY ${built} DESTINATION ${programs})
   find_pdb(${image} pdb)
   if(pdb)
     set(with_pdbs TRUE)
-    run(${STRIP} --strip-debug ${programs}/${image})
-    # The image finds its .pdb through its CodeView record ("RSDS"); it must survive.
-    file(STRINGS ${programs}/${image} record REGEX "RSDS" LIMIT_COUNT 1)
-    if(NOT record)
+    run(${STRIP} --strip-debug ${shipped})
+    # The image finds its .pdb through its CodeView entry (GUID and age), which must survive
+    # the stripping as the linker wrote it for that .pdb.
+    symbol_store_keys(${built} built_image_key built_pdb_key)
+    symbol_store_keys(${shipped} image_key pdb_key)
+    if(NOT pdb_key OR NOT pdb_key STREQUAL built_pdb_key)
       message(FATAL_ERROR "${image} lost its link to ${pdb} when its debug sections went")
     endif()
     file(COPY ${pdb} DESTINATION ${programs})
-    file(COPY ${programs}/${image} ${pdb} DESTINATION ${symbols})
+    # Keyed by the image as it ships: its time stamp stays, but its size in memory shrinks
+    # with the debug sections.
+    get_filename_component(pdb_name ${pdb} NAME)
+    file(COPY ${shipped} DESTINATION ${symbols}/${image}/${image_key})
+    file(COPY ${pdb} DESTINATION ${symbols}/${pdb_name}/${pdb_key})
   endif()
 endforeach()
 

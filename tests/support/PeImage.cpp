@@ -41,21 +41,27 @@ std::string zeroEndedText(const std::vector<char>& file, std::size_t offset) {
 
 // A CodeView entry of the debug directory: "RSDS", the database's GUID and age, then its name.
 constexpr DWORD kCodeViewSignature = 0x53445352;
-constexpr std::size_t kCodeViewNameOffset = sizeof(DWORD) + sizeof(GUID) + sizeof(DWORD);
+constexpr std::size_t kCodeViewGuidOffset = sizeof(DWORD);
+constexpr std::size_t kCodeViewAgeOffset = kCodeViewGuidOffset + sizeof(GUID);
+constexpr std::size_t kCodeViewNameOffset = kCodeViewAgeOffset + sizeof(DWORD);
 
-std::string programDatabaseName(const std::vector<char>& file, std::size_t sections,
-                                unsigned count, const IMAGE_DATA_DIRECTORY& debug) {
+void readProgramDatabase(const std::vector<char>& file, std::size_t sections, unsigned count,
+                         const IMAGE_DATA_DIRECTORY& debug, PeImage& image) {
     if (debug.VirtualAddress == 0)
-        return {};
+        return;
     const std::size_t entries = fileOffset(file, sections, count, debug.VirtualAddress);
     for (std::size_t at = 0; at + sizeof(IMAGE_DEBUG_DIRECTORY) <= debug.Size;
          at += sizeof(IMAGE_DEBUG_DIRECTORY)) {
         const auto entry = readAt<IMAGE_DEBUG_DIRECTORY>(file, entries + at);
+        const std::size_t record = entry.PointerToRawData;
         if (entry.Type == IMAGE_DEBUG_TYPE_CODEVIEW &&
-            readAt<DWORD>(file, entry.PointerToRawData) == kCodeViewSignature)
-            return zeroEndedText(file, entry.PointerToRawData + kCodeViewNameOffset);
+            readAt<DWORD>(file, record) == kCodeViewSignature) {
+            image.programDatabaseGuid = readAt<GUID>(file, record + kCodeViewGuidOffset);
+            image.programDatabaseAge = readAt<DWORD>(file, record + kCodeViewAgeOffset);
+            image.programDatabase = zeroEndedText(file, record + kCodeViewNameOffset);
+            return;
+        }
     }
-    return {};
 }
 
 }  // namespace
@@ -76,21 +82,24 @@ PeImage readPeImage(const std::wstring& path) {
 
     PeImage image;
     image.machine = fileHeader.Machine;
+    image.timeDateStamp = fileHeader.TimeDateStamp;
     IMAGE_DATA_DIRECTORY exports;
     IMAGE_DATA_DIRECTORY debug;
     if (readAt<WORD>(file, optional) == IMAGE_NT_OPTIONAL_HDR64_MAGIC) {
         const auto header = readAt<IMAGE_OPTIONAL_HEADER64>(file, optional);
         image.subsystem = header.Subsystem;
+        image.sizeOfImage = header.SizeOfImage;
         exports = header.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
         debug = header.DataDirectory[IMAGE_DIRECTORY_ENTRY_DEBUG];
     } else {
         const auto header = readAt<IMAGE_OPTIONAL_HEADER32>(file, optional);
         image.subsystem = header.Subsystem;
+        image.sizeOfImage = header.SizeOfImage;
         exports = header.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
         debug = header.DataDirectory[IMAGE_DIRECTORY_ENTRY_DEBUG];
     }
     const unsigned count = fileHeader.NumberOfSections;
-    image.programDatabase = programDatabaseName(file, sections, count, debug);
+    readProgramDatabase(file, sections, count, debug, image);
     if (exports.VirtualAddress == 0)
         return image;
 
