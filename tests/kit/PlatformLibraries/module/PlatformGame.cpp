@@ -1,12 +1,13 @@
 #include "PlatformGame.h"
 
 #include "PlatformResult.h"
+#include "UntidyBool.h"
 
 namespace {
 
 // The levels' names and scores, in document order; the points add up the scores.
 void readLevels(IXmlReaderNode* game, int& points, WideText& seen) {
-    for (int index = game->findChildIndex(L"level", -1, false); index != -1;
+    for (int index = findChildIndexCaseBlind(game, L"LEVEL", -1); index != -1;
          index = game->findChildIndex(L"level", index, false)) {
         IXmlReaderNode* level = game->getChild(index);
         WideText name;
