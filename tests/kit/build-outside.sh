@@ -19,7 +19,7 @@ export CCACHE_BASEDIR="$work" CCACHE_NOHASHDIR=1
 cmake --install "$build" --prefix "$work/kit" >/dev/null
 mkdir -p "$work/source"
 cp -R "$work/kit/samples/GameModule" "$work/kit/samples/RendererD3D" \
-  "$source/tests/kit/OutsideModule" "$work/source/"
+  "$source/tests/kit/OutsideModule" "$source/tests/kit/KitHeadersAlone.cmake" "$work/source/"
 for project in GameModule RendererD3D OutsideModule; do
   cmake -S "$work/source/$project" -B "$work/build/$project" -G Ninja \
     -DCMAKE_BUILD_TYPE=Debug -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DMINGW_CXX_RUNTIME="$runtime" \
