@@ -25,13 +25,12 @@ set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 set(CMAKE_USER_MAKE_RULES_OVERRIDE ${CMAKE_CURRENT_LIST_DIR}/platform-flags.cmake)
 set(CMAKE_MSVC_RUNTIME_LIBRARY "")
 
-# The system's import libraries under the platform's names (kernel32.lib), in the build folder.
+# The system's import library that the test libraries use, under the platform's name
+# (kernel32.lib), in the build folder.
 set(PLATFORM_LIBRARY_NAMES ${CMAKE_BINARY_DIR}/platform-libraries)
 file(MAKE_DIRECTORY ${PLATFORM_LIBRARY_NAMES})
-foreach(library kernel32 user32)
-  file(CREATE_LINK ${PLATFORM_IMPORT_LIBRARIES}/lib${library}.a
-       ${PLATFORM_LIBRARY_NAMES}/${library}.lib SYMBOLIC)
-endforeach()
+file(CREATE_LINK ${PLATFORM_IMPORT_LIBRARIES}/libkernel32.a ${PLATFORM_LIBRARY_NAMES}/kernel32.lib
+     SYMBOLIC)
 # Only what a project names is linked; the platform module's default list names libraries that
 # are not here.
 set(CMAKE_C_STANDARD_LIBRARIES "" CACHE STRING "")
