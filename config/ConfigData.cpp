@@ -119,17 +119,15 @@ CConfigData::CConfigData() {
         soundDocument = readSettingsFile(soundConfigPath);
 
         setDefaults();
-        if (hasRoot(rendererDocument)) {
-            readRendererSettings(*rendererDocument->root, settings());
-        } else {
-            autoDetect();
+        firstSettings_ = !hasRoot(rendererDocument);
+        if (firstSettings_)
             rendererDocument = newSettingsDocument(L"Renderer");
-        }
+        else
+            readRendererSettings(*rendererDocument->root, settings());
         if (hasRoot(soundDocument))
             readSoundSettings(*soundDocument->root, highSoundQuality);
         else
             soundDocument = newSettingsDocument(L"Sound");
-        renderer_->releaseFactory();
     } catch (const InitError&) {
         throw;
     } catch (const std::exception& e) {
@@ -140,6 +138,18 @@ CConfigData::CConfigData() {
 }
 
 CConfigData::~CConfigData() = default;
+
+void CConfigData::describeAdapter() {
+    try {
+        renderer_->describe();
+        if (firstSettings_)
+            autoDetect();
+        renderer_->releaseFactory();
+    } catch (const std::exception& e) {
+        // The library's answer, or no memory: shown like every other start-up failure.
+        throw InitError(e.what());
+    }
+}
 
 void CConfigData::save() {
     writeRendererSettings(settings(), *rendererDocument->root);

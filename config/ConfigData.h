@@ -25,8 +25,8 @@ public:
         using std::runtime_error::runtime_error;
     };
 
-    // Loads everything: game module (for the shared folder), renderer library, both settings
-    // files; chooses settings automatically when there is no usable "rcfg.xml". Throws InitError.
+    // Loads the game module's names (for the shared folder), the renderer library and both
+    // settings files. Throws InitError.
     CConfigData();
     ~CConfigData();
     CConfigData(const CConfigData&) = delete;
@@ -41,6 +41,9 @@ public:
     // Writes both files back, each even when the other fails; a file that fails stays as it
     // was. Throws SaveError when either failed.
     void save() override;
+    // The renderer library's description; the settings chosen automatically when there was no
+    // usable "rcfg.xml". Throws InitError.
+    void describeAdapter() override;
 
     void setDefaults();
     // Chooses the renderer settings from "profiles.xml"; false when none fitted and the
@@ -64,4 +67,6 @@ public:
 private:
     // Always there once constructed; goes first when the model ends.
     std::unique_ptr<CRendererLibrary> renderer_;
+    // No usable "rcfg.xml": the adapter's description chooses the settings.
+    bool firstSettings_ = false;
 };

@@ -1,6 +1,11 @@
 #include "config/ConfigDlg.h"
 
+#include <exception>
+
 #include "config/resource.h"
+#include "foundation/Utf8.h"
+#include "framework/MessageBox.h"
+#include "framework/WaitCursor.h"
 
 CConfigDlg::CConfigDlg(SettingsModel* model, const ConfigSwitches& switches)
     : CPropertySheet(IDS_SHEET_CAPTION), model(model), switches(switches) {
@@ -13,6 +18,19 @@ CConfigDlg::CConfigDlg(SettingsModel* model, const ConfigSwitches& switches)
 
 void CConfigDlg::OnOK() {
     model->save();
+}
+
+void CConfigDlg::OnShown() {
+    try {
+        CWaitCursor wait;
+        model->describeAdapter();
+    } catch (const std::exception& error) {
+        AfxMessageBox(fromUtf8(error.what()).c_str(), MB_ICONWARNING);
+        // The sheet's modal loop ends on the quit message: the utility closes without saving.
+        PostQuitMessage(0);
+        return;
+    }
+    videoPage.showAdapter();
 }
 
 namespace {

@@ -20,6 +20,9 @@ public:
 
 protected:
     void OnOK() override;
+    // Has the model describe the video adapter, which may take a while, and the video page (the
+    // first one) show it; a model that cannot is shown, and the dialog ends.
+    void OnShown() override;
 };
 
 // The model of the sheet that owns `page`'s window.

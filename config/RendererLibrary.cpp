@@ -12,6 +12,9 @@ CRendererLibrary::CRendererLibrary(const std::wstring& exeFolder)
     factory_.reset(createFactory());
     if (!factory_)
         throw std::runtime_error("Can't create renderer factory");
+}
+
+void CRendererLibrary::describe() {
     desc_.reset(factory_->createRendererDesc());
     if (!desc_)
         throw std::runtime_error("Error creating renderer descriptor");

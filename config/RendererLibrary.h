@@ -11,10 +11,13 @@
 // library before the library is freed.
 class CRendererLibrary {
 public:
-    // Loads the library and asks its factory for the description. Throws std::runtime_error
-    // with the start-up message of the step that failed.
+    // Loads the library and makes its factory. Throws std::runtime_error with the start-up
+    // message of the step that failed.
     explicit CRendererLibrary(const std::wstring& exeFolder);
 
+    // Asks the factory for the description, which may take the library a while (Direct3D's
+    // start-up). Throws std::runtime_error with the start-up message when none comes.
+    void describe();
     renderer::IRendererDesc& adapter() const { return *desc_; }
     // The factory goes back once the model is loaded; the description stays.
     void releaseFactory() { factory_.reset(); }

@@ -17,6 +17,10 @@ public:
     RendererSettings& settings() { return settings_; }
     const RendererSettings& settings() const { return settings_; }
 
+    // Has the video adapter described, and on a first start chooses the settings automatically;
+    // the adapter's parts of the model serve only after it. The dialog calls it once it shows.
+    // When it cannot, throws a std::exception whose text (UTF-8) tells the user why.
+    virtual void describeAdapter() = 0;
     virtual void fillResolutions(Resolutions& out) = 0;
     virtual void fillRefreshRates(DWORD width, DWORD height, std::vector<std::uint32_t>& out) = 0;
     // False when no hardware profile fitted and the lowest settings were taken.

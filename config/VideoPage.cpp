@@ -59,14 +59,17 @@ void CVideoPage::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CVideoPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
-    SettingsModel& model = modelOf(*this);
+    addStrings(textureQualityList, {IDS_QUALITY_LOW, IDS_QUALITY_HIGH});
+    addStrings(lightQualityList, {IDS_QUALITY_LOW, IDS_QUALITY_MEDIUM, IDS_QUALITY_HIGH});
+    return TRUE;
+}
 
+void CVideoPage::showAdapter() {
+    SettingsModel& model = modelOf(*this);
     if (model.adapter().supportsFullHdr())
         addStrings(hdrList, {IDS_HDR_OFF, IDS_HDR_SIMPLE, IDS_HDR_FULL});
     else
         addStrings(hdrList, {IDS_HDR_OFF, IDS_HDR_SIMPLE});
-    addStrings(textureQualityList, {IDS_QUALITY_LOW, IDS_QUALITY_HIGH});
-    addStrings(lightQualityList, {IDS_QUALITY_LOW, IDS_QUALITY_MEDIUM, IDS_QUALITY_HIGH});
 
     model.fillResolutions(resolutions);
     for (const auto& size : resolutions)
@@ -75,13 +78,12 @@ BOOL CVideoPage::OnInitDialog() {
         AfxMessageBox(IDS_NO_VIDEO_MODE, MB_ICONWARNING);
         // The sheet's modal loop ends on the quit message: the utility closes without saving.
         PostQuitMessage(0);
-        return FALSE;
+        return;
     }
 
     refreshControls();
     if (switchesOf(*this).autoDetect)
         OnBnClickedAutodetect();
-    return TRUE;
 }
 
 void CVideoPage::refreshControls() {

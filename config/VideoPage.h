@@ -17,7 +17,11 @@ class CVideoPage : public CPropertyPage {
 public:
     CVideoPage();
 
+    // The controls that need no video adapter; showAdapter() fills the others.
     BOOL OnInitDialog() override;
+    // The choices the described adapter allows, the model's settings in the controls, and the
+    // automatic settings when the program was asked for them.
+    void showAdapter();
     void OnOK() override;
 
 protected:

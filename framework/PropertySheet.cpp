@@ -154,6 +154,8 @@ HWND CPropertySheet::Create(DWORD style) {
         return nullptr;
     if (m_hWnd == nullptr)
         Attach(reinterpret_cast<HWND>(window));
+    RedrawWindow(m_hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    OnShown();
     return m_hWnd;
 }
 

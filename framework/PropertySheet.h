@@ -26,7 +26,8 @@ public:
     // page changed by key takes the focus to its first control.
     INT_PTR DoModal();
     // A sheet without its own message loop (tests drive it): the window, or null. `style`
-    // replaces the window style of the system's sheet template unless it is DWORD(-1).
+    // replaces the window style of the system's sheet template unless it is DWORD(-1). The
+    // sheet is painted and OnShown has run when it returns.
     HWND Create(DWORD style = static_cast<DWORD>(-1));
     void DestroyWindow();
     // PSBTN_OK, PSBTN_CANCEL, ... as if the user pressed it.
@@ -50,6 +51,10 @@ protected:
     // utility saves here). An exception is shown and keeps the sheet open and unconfirmed, on
     // the page the user is at, as a page that refuses OK does.
     virtual void OnOK() {}
+    // Once the sheet and its first page are made and painted, before any message reaches them:
+    // the place for slow work whose results the pages show, so that the user sees the sheet at
+    // once and nothing reads the pages before the work is done.
+    virtual void OnShown() {}
 
 private:
     friend class CPropertyPage;

@@ -98,6 +98,7 @@ bool setField(CConfigData& model, const std::wstring& name, const std::wstring& 
 int wmain(int argc, wchar_t** argv) {
     try {
         CConfigData model;
+        model.describeAdapter();
         printFields(model);
         for (int index = 1; index < argc; ++index) {
             const std::wstring argument = argv[index];

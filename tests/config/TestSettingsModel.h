@@ -40,6 +40,8 @@ public:
 // automatic settings that apply `detected` and answer `detectionFits`.
 class TestSettingsModel final : public SettingsModel {
 public:
+    // The fake adapter is there from the start.
+    void describeAdapter() override {}
     void fillResolutions(Resolutions& out) override { ::fillResolutions(fake, out); }
     void fillRefreshRates(DWORD width, DWORD height, std::vector<std::uint32_t>& out) override {
         ::fillRefreshRates(fake, width, height, out);

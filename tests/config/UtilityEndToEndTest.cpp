@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "CaseName.h"
+#include "DesktopWindows.h"
 #include "UtilityTest.h"
 
 namespace {
@@ -52,6 +53,35 @@ TEST_F(UtilityEndToEnd, ShowsTheSheetWithTwoTabsAndOnlyOkAndCancel) {
     EXPECT_EQ(sheet->tabs(), (std::vector<std::wstring>{L"Obraz", L"Zvuk"}));
     EXPECT_EQ(sheet->currentTab(), 0);
     EXPECT_EQ(sheet->visibleButtons(), (std::vector<int>{IDOK, IDCANCEL}));
+    EXPECT_EQ(VideoPageView::of(page()), kFileView);
+    sheet->pressCancel();
+    EXPECT_TRUE(process->finish().empty());
+}
+
+// ---- The sheet shows at once, however long the renderer library takes to describe the
+// adapter, and its page is filled before anything reads it.
+
+TEST_F(UtilityEndToEnd, ShowsTheSheetBeforeTheAdapterIsDescribedAndFillsThePageFirst) {
+    prepareFiles("rates.1024x768=60,75\ndescribeDelay=2000");
+    start();
+    // GetWindowTextW reads another process's caption without a message, which would wait for
+    // the description.
+    const auto shownSheet = [this]() -> HWND {
+        for (HWND window : topLevelWindows(process->id(), L"#32770")) {
+            wchar_t caption[128] = {};
+            GetWindowTextW(window, caption, 128);
+            if (IsWindowVisible(window) && caption == std::wstring(kSettingsCaption))
+                return window;
+        }
+        return nullptr;
+    };
+    while (process->running() && shownSheet() == nullptr)
+        Sleep(10);
+    // Shown while the library has not yet been asked for the display sizes.
+    EXPECT_EQ(linesStartingWith(folder->rendererRecord(), {L"enumResolutions"}),
+              std::vector<std::wstring>{});
+    sheet.emplace(SettingsSheet::waitFor(*process));
+    ASSERT_TRUE(sheet->found());
     EXPECT_EQ(VideoPageView::of(page()), kFileView);
     sheet->pressCancel();
     EXPECT_TRUE(process->finish().empty());

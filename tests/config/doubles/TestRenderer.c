@@ -8,6 +8,8 @@
    characters; defaults in brackets):
      factory=null                 createFactory returns null
      desc=null                    createRendererDesc returns null
+     describeDelay=N              createRendererDesc takes N milliseconds more, as a library
+                                  that starts a graphics system does [0]
      vendor=N  device=N           the adapter identifiers, decimal [4318, 1741]
      description=TEXT             the adapter's 8-bit description [Test Adapter], in 7-bit
                                   characters; \xNN gives the byte NN (two hexadecimal digits:
@@ -262,6 +264,7 @@ static void SLOT_CALL factoryRelease(void* self) {
 static void* SLOT_CALL factoryCreateRendererDesc(void* self) {
     (void)self;
     record(L"createRendererDesc");
+    Sleep((DWORD)numberSetting("describeDelay", L"0"));
     return settingIs("desc", L"null") ? NULL : newDoubleObject(sizeof(Desc), descTable);
 }
 
