@@ -28,9 +28,12 @@ public:
         *this << text;
     }
 
-    // ASCII texts of the other width too.
+    // ASCII texts of the other width too; null, which a query answers for a missing value,
+    // shows as "(null)" in the record instead of ending the process.
     template <class Other>
     BoundedText& operator<<(const Other* text) {
+        if (text == nullptr)
+            return *this << "(null)";
         for (; *text != 0; ++text)
             put(static_cast<Char>(*text));
         return *this;
