@@ -66,7 +66,8 @@ void writeRegisters(const CONTEXT& context) {
     reportPrintf("Flags:%08X\r\n", static_cast<unsigned>(context.EFlags));
 }
 
-void writeFunction(HANDLE process, DWORD64 address) {
+// The function that holds `codeAddress`, and the distance of `address` from its start.
+void writeFunction(HANDLE process, DWORD64 address, DWORD64 codeAddress) {
     struct {
         SYMBOL_INFO info;
         char name[1024];
@@ -74,15 +75,15 @@ void writeFunction(HANDLE process, DWORD64 address) {
     symbol.info.SizeOfStruct = sizeof(SYMBOL_INFO);
     symbol.info.MaxNameLen = sizeof symbol.name;
     DWORD64 displacement = 0;
-    if (SymFromAddr(process, address, &displacement, &symbol.info)) {
-        reportPrintf("%s+%I64X", symbol.info.Name, displacement);
+    if (SymFromAddr(process, codeAddress, &displacement, &symbol.info)) {
+        reportPrintf("%s+%I64X", symbol.info.Name, displacement + (address - codeAddress));
         return;
     }
     char module[kModuleNameBytes] = {};
     DWORD section = 0;
     ULONGLONG offset = 0;
-    getLogicalAddress(reinterpret_cast<const void*>(static_cast<DWORD_PTR>(address)), module, section, offset);
-    reportPrintf("%04X:%08I64X %s", static_cast<unsigned>(section), offset, module);
+    getLogicalAddress(reinterpret_cast<const void*>(static_cast<DWORD_PTR>(codeAddress)), module, section, offset);
+    reportPrintf("%04X:%08I64X %s", static_cast<unsigned>(section), offset + (address - codeAddress), module);
 }
 
 void writeSourceLine(HANDLE process, DWORD64 address) {
@@ -113,10 +114,12 @@ BOOL CALLBACK moduleCallback(PCSTR moduleName, DWORD64 base, void* userContext) 
 } // namespace
 
 CCrashReporter::CCrashReporter()
-    : previousFilter_(SetUnhandledExceptionFilter(crashFilter)),
-      reportPath_(combinePath(getModuleFolder(), kReportFile)),
-      dumpPath_(combinePath(getModuleFolder(), kDumpFile)),
-      process_(GetCurrentProcess()) {
+    : reportPath_(combinePath(getModuleFolder(), kReportFile)), dumpPath_(combinePath(getModuleFolder(), kDumpFile)),
+      process_(GetCurrentProcess()), reportingThread_(writeFiles, this),
+      previousFilter_(SetUnhandledExceptionFilter(crashFilter)),
+      // Called before the frames' handlers, while the failed thread still has some stack: the
+      // way to the filter takes more than an overflowed thread has left.
+      stackOverflowHandler_(AddVectoredExceptionHandler(1, stackOverflowHandler)), runtimeEnds_(report) {
     installedReporter = this;
 }
 
@@ -130,24 +133,57 @@ void CCrashReporter::setReportFolder(const std::wstring& folder) {
 }
 
 CCrashReporter::~CCrashReporter() {
-    SetUnhandledExceptionFilter(previousFilter_);
     installedReporter = nullptr;
+    if (stackOverflowHandler_ != nullptr)
+        RemoveVectoredExceptionHandler(stackOverflowHandler_);
+    SetUnhandledExceptionFilter(previousFilter_);
 }
 
 LONG WINAPI CCrashReporter::crashFilter(EXCEPTION_POINTERS* pointers) {
-    if (installedReporter != nullptr) {
-        // Without a report file the text is lost, but the minidump is still attempted.
-        createParentFolders(installedReporter->reportPath_.c_str());
-        openReportFile(installedReporter->reportPath_.c_str());
-        installedReporter->writeReport(pointers);
-        closeReportFile();
-        installedReporter->writeMinidump(pointers);
-    }
+    report(pointers);
     return EXCEPTION_CONTINUE_SEARCH;
 }
 
-void CCrashReporter::writeReport(EXCEPTION_POINTERS* pointers) {
-    const EXCEPTION_RECORD& record = *pointers->ExceptionRecord;
+void CCrashReporter::report(EXCEPTION_POINTERS* pointers) {
+    CCrashReporter* reporter = installedReporter;
+    if (reporter == nullptr)
+        return;
+    const DWORD code = pointers->ExceptionRecord->ExceptionCode;
+    if (reporter->reportingThread_.isCurrent())
+        TerminateProcess(GetCurrentProcess(), code);
+    // A thread that failed while another one's failure was reported ends the process as that
+    // one does, with its code.
+    const DWORD reported = reporter->reportingThread_.handOver(pointers);
+    if (reported != code)
+        TerminateProcess(GetCurrentProcess(), reported);
+}
+
+// What follows an overflow's report would overflow again; Windows and Wine then end the thread
+// or the process without a word, so the process ends here, with the code.
+LONG CALLBACK CCrashReporter::stackOverflowHandler(EXCEPTION_POINTERS* pointers) {
+    const DWORD code = pointers->ExceptionRecord->ExceptionCode;
+    if (code != EXCEPTION_STACK_OVERFLOW)
+        return EXCEPTION_CONTINUE_SEARCH;
+    report(pointers);
+    TerminateProcess(GetCurrentProcess(), code);
+    return EXCEPTION_CONTINUE_SEARCH;
+}
+
+// On the reporting thread. The minidump first: it needs no symbols, and a fault while the text
+// is written still leaves it.
+void CCrashReporter::writeFiles(const FailedThread& failed, void* reporter) {
+    CCrashReporter& self = *static_cast<CCrashReporter*>(reporter);
+    self.writeMinidump(failed);
+    // Without a report file the text is lost.
+    createParentFolders(self.reportPath_.c_str());
+    openReportFile(self.reportPath_.c_str());
+    self.writeReport(failed);
+    closeReportFile();
+}
+
+void CCrashReporter::writeReport(const FailedThread& failed) {
+    const EXCEPTION_RECORD& record = *failed.pointers->ExceptionRecord;
+    const CONTEXT& context = *failed.pointers->ContextRecord;
     reportPrintf("//=====================================================\r\n");
     writeTime();
     reportPrintf("Exception code: %08X %s\r\n", static_cast<unsigned>(record.ExceptionCode),
@@ -169,12 +205,12 @@ void CCrashReporter::writeReport(EXCEPTION_POINTERS* pointers) {
 
     reportPrintf("\r\nModules:\r\n");
     SymEnumerateModules64(process_, moduleCallback, process_);
-    writeRegisters(*pointers->ContextRecord);
+    writeRegisters(context);
 
-    writeStack(*pointers->ContextRecord, false);
+    writeStack(failed, false);
     reportPrintf("========================\r\n");
     reportPrintf("Local Variables And Parameters\r\n");
-    writeStack(*pointers->ContextRecord, true);
+    writeStack(failed, true);
 
     reportPrintf("========================\r\n");
     reportPrintf("Global Variables\r\n");
@@ -184,34 +220,36 @@ void CCrashReporter::writeReport(EXCEPTION_POINTERS* pointers) {
     reportPrintf("\r\n");
 }
 
-void CCrashReporter::writeStack(const CONTEXT& context, bool withVariables) {
+void CCrashReporter::writeStack(const FailedThread& failed, bool withVariables) {
     reportPrintf("\r\nCall stack:\r\n");
     reportPrintf("Address   Frame     Function            SourceFile\r\n");
-    CStackWalk walk(process_, context);
+    CStackWalk walk(process_, failed.handle, *failed.pointers->ContextRecord);
     while (walk.step()) {
         STACKFRAME64 frame = walk.frame();
         reportPrintf("%08I64X  %08I64X  ", frame.AddrPC.Offset, frame.AddrFrame.Offset);
-        writeFunction(process_, frame.AddrPC.Offset);
-        writeSourceLine(process_, frame.AddrPC.Offset);
+        writeFunction(process_, frame.AddrPC.Offset, walk.codeAddress());
+        writeSourceLine(process_, walk.codeAddress());
         reportPrintf("\r\n");
         if (withVariables) {
             IMAGEHLP_STACK_FRAME scope = {};
-            scope.InstructionOffset = frame.AddrPC.Offset;
+            scope.InstructionOffset = walk.codeAddress();
             SymSetContext(process_, &scope, nullptr);
             SymEnumSymbols(process_, 0, nullptr, symbolCallback, &frame);
             reportPrintf("\r\n");
         }
     }
+    if (walk.cut())
+        reportPrintf("(the stack goes on below: only its first %u frames are shown)\r\n", CStackWalk::kMostFrames);
 }
 
-void CCrashReporter::writeMinidump(EXCEPTION_POINTERS* pointers) {
+void CCrashReporter::writeMinidump(const FailedThread& failed) {
     createParentFolders(dumpPath_.c_str());
     const HANDLE file = CreateFileW(dumpPath_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return;
     MINIDUMP_EXCEPTION_INFORMATION exception = {};
-    exception.ThreadId = GetCurrentThreadId();
-    exception.ExceptionPointers = pointers;
+    exception.ThreadId = failed.id;
+    exception.ExceptionPointers = failed.pointers;
     exception.ClientPointers = TRUE;
     MiniDumpWriteDump(process_, GetCurrentProcessId(), file, MiniDumpNormal, &exception, nullptr, nullptr);
     CloseHandle(file);

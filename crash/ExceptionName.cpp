@@ -1,5 +1,7 @@
 #include "ExceptionName.h"
 
+#include "RuntimeEnds.h"
+
 namespace {
 
 struct NamedCode {
@@ -30,6 +32,11 @@ const NamedCode kNamedCodes[] = {
     {0xC0000095, "INT_OVERFLOW"},
     {0xC0000096, "PRIV_INSTRUCTION"},
     {0xC00000FD, "STACK_OVERFLOW"},
+    {kInvalidParameterCode, "INVALID_CRUNTIME_PARAMETER"},
+    // The ends of the runtimes.
+    {kAbortCode, "ABORT"},
+    {kTerminateCode, "TERMINATE"},
+    {kPureCallCode, "PURE_VIRTUAL_CALL"},
 };
 
 // Filled only while a crash is reported, so it needs no heap.

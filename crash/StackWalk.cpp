@@ -10,8 +10,8 @@ constexpr DWORD kMachineType = IMAGE_FILE_MACHINE_I386;
 
 } // namespace
 
-CStackWalk::CStackWalk(HANDLE process, const CONTEXT& context)
-    : process_(process), context_(context), frame_(), steps_(0) {
+CStackWalk::CStackWalk(HANDLE process, HANDLE thread, const CONTEXT& context)
+    : process_(process), thread_(thread), context_(context), frame_(), steps_(0), cut_(false) {
 #if defined(_M_X64) || defined(__x86_64__)
     frame_.AddrPC.Offset = context.Rip;
     frame_.AddrStack.Offset = context.Rsp;
@@ -28,20 +28,25 @@ CStackWalk::CStackWalk(HANDLE process, const CONTEXT& context)
 
 bool CStackWalk::step() {
     const DWORD64 previousStack = frame_.AddrStack.Offset;
-    const bool moved =
-        unwind() && frame_.AddrFrame.Offset != 0 && (steps_ == 0 || frame_.AddrStack.Offset > previousStack);
+    bool moved = unwind() && (steps_ == 0 || frame_.AddrStack.Offset > previousStack);
+#if !defined(_M_X64) && !defined(__x86_64__)
+    // i686 frames are chained by their frame pointers, and a frame address of 0 ends the chain.
+    moved = moved && frame_.AddrFrame.Offset != 0;
+#endif
     ++steps_;
-    return moved;
+    cut_ = moved && steps_ > kMostFrames;
+    return moved && !cut_;
 }
 
 bool CStackWalk::walkWithLibrary() {
-    return StackWalk64(kMachineType, process_, GetCurrentThread(), &frame_, &context_, nullptr, SymFunctionTableAccess64,
+    return StackWalk64(kMachineType, process_, thread_, &frame_, &context_, nullptr, SymFunctionTableAccess64,
                        SymGetModuleBase64, nullptr) != FALSE;
 }
 
 #if defined(_M_X64) || defined(__x86_64__)
 
-// The unwind tables of x86-64 images describe every frame.
+// The unwind tables of x86-64 images describe every frame, those without a frame pointer too
+// (a thread's first frames have none: RBP is 0 there), so only the library ends the walk.
 bool CStackWalk::unwind() {
     return walkWithLibrary();
 }

@@ -31,5 +31,6 @@ DumpException readDumpException(const fs::path& path) {
     result.valid = true;
     result.code = exception->ExceptionRecord.ExceptionCode;
     result.address = exception->ExceptionRecord.ExceptionAddress;
+    result.threadId = exception->ThreadId;
     return result;
 }

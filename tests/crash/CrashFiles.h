@@ -18,5 +18,6 @@ struct DumpException {
     bool valid = false;
     DWORD code = 0;
     unsigned long long address = 0;
+    DWORD threadId = 0;
 };
 DumpException readDumpException(const std::filesystem::path& path);

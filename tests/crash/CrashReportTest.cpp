@@ -173,4 +173,47 @@ TEST(CrashReport, MinidumpIsWrittenWhenTheSymbolEngineDoesNotStart) {
     expectDumpOf(user / L"exception.dmp", EXCEPTION_BREAKPOINT, faultLine(report).address);
 }
 
+TEST(CrashReport, AnExceptionThatNothingCatchesIsReportedFromTheFrameThatThrewIt) {
+    CrashTargetFolder game;
+    const fs::path user = game.folder() / L"reports";
+    const DWORD terminate = 0xE0474D01;
+
+    EXPECT_EQ(game.crash(L"uncaught", user), terminate);
+    const std::string report = readFileBytes(user / L"exception.txt");
+    expectInOrder(report, {"\r\nException code: E0474D01 TERMINATE\r\n", "\r\nCall stack:\r\n",
+                           "  " + kInAnonymousNamespace + "throwNeverCaught+", "CrashTarget.cpp line ", "  wmain+",
+                           "\r\nGlobal Variables\r\n"});
+    expectDumpOf(user / L"exception.dmp", terminate, faultLine(report).address);
+}
+
+// The threads that failed while the first was reported wait for that report and end with it.
+TEST(CrashReport, TwoThreadsFailingAtOnceLeaveOneReportOfOneOfThem) {
+    CrashTargetFolder game;
+    const fs::path user = game.folder() / L"reports";
+
+    const DWORD code = game.crash(L"twothreads", user);
+    ASSERT_TRUE(code == EXCEPTION_ACCESS_VIOLATION || code == EXCEPTION_BREAKPOINT) << std::hex << code;
+    const std::string report = readFileBytes(user / L"exception.txt");
+    const bool access = code == EXCEPTION_ACCESS_VIOLATION;
+    expectInOrder(report, {access ? "\r\nException code: C0000005 ACCESS_VIOLATION\r\n"
+                                  : "\r\nException code: 80000003 BREAKPOINT\r\n",
+                           "\r\nCall stack:\r\n",
+                           "  " + kInAnonymousNamespace + (access ? "failByAccess+" : "failAtBreakpoint+"),
+                           "\r\nGlobal Variables\r\n"});
+    EXPECT_EQ(report.find("Exception code:"), report.rfind("Exception code:")) << report;
+    expectDumpOf(user / L"exception.dmp", code, faultLine(report).address);
+}
+
+// A fault of the reporting thread ends the process at once, with what was written so far.
+TEST(CrashReport, AFaultWhileTheTextIsWrittenLeavesTheMinidumpAndTheTextSoFar) {
+    CrashTargetFolder game;
+    const fs::path user = game.folder() / L"reports";
+
+    EXPECT_EQ(game.crash(L"reporterfault", user), static_cast<DWORD>(EXCEPTION_ACCESS_VIOLATION));
+    const std::string report = readFileBytes(user / L"exception.txt");
+    EXPECT_NE(report.find("\r\nException code: 80000003 BREAKPOINT\r\n"), std::string::npos) << report;
+    EXPECT_EQ(report.find("\r\nModules:\r\n"), std::string::npos) << report;
+    expectDumpOf(user / L"exception.dmp", EXCEPTION_BREAKPOINT, faultLine(report).address);
+}
+
 } // namespace

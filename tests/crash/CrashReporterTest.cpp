@@ -47,19 +47,25 @@ TEST(CrashReporter, EachFileIsWrittenEvenWhenTheOtherCannotBe) {
     const fs::path nowhere = blocker / L"file";
     const DWORD unknownCode = 0xE0424242;
 
-    CCrashReporter reporter;
-    reporter.setReportPath(report.c_str());
-    reporter.setDumpPath(nowhere.c_str());
-    EXPECT_EQ(reportException(unknownCode), EXCEPTION_CONTINUE_SEARCH);
+    // A reporter reports one failure: the process ends after it.
+    {
+        CCrashReporter reporter;
+        reporter.setReportPath(report.c_str());
+        reporter.setDumpPath(nowhere.c_str());
+        EXPECT_EQ(reportException(unknownCode), EXCEPTION_CONTINUE_SEARCH);
+    }
     const std::string text = readFileBytes(report);
     // A code with no name of its own and no system message: the code, a blank and nothing more.
     EXPECT_NE(text.find("\r\nException code: E0424242 \r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\r\nGlobal Variables\r\n"), std::string::npos) << text;
     EXPECT_FALSE(fs::exists(dump));
 
-    reporter.setReportPath(nowhere.c_str());
-    reporter.setDumpPath(dump.c_str());
-    reportException(unknownCode);
+    {
+        CCrashReporter reporter;
+        reporter.setReportPath(nowhere.c_str());
+        reporter.setDumpPath(dump.c_str());
+        reportException(unknownCode);
+    }
     const DumpException exception = readDumpException(dump);
     EXPECT_TRUE(exception.valid);
     EXPECT_EQ(exception.code, unknownCode);

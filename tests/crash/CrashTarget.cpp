@@ -4,11 +4,17 @@
 //   crash_target breakpoint <folder>    a breakpoint, the reports pointed into <folder>
 //   crash_target outofmemory <folder>   an allocation that fails, the reports in <folder>
 //   crash_target nosymbols <folder>     the breakpoint with a symbol engine that will not start
+//   crash_target uncaught <folder>      an exception that nothing catches
+//   crash_target twothreads <folder>    two threads that fail at once, one by an access
+//                                       violation, the other at a breakpoint
+//   crash_target reporterfault <folder> the breakpoint, with a fault in the reporting thread's
+//                                       symbol engine after the minidump is written
 // Before crashing it writes "facts.txt" next to itself: its image base and the source line of
 // the faulting statement, which the tests compare with the report.
 #include <cstdio>
 #include <cwchar>
 #include <new>
+#include <stdexcept>
 #include <string>
 
 #include <windows.h>
@@ -68,6 +74,44 @@ __attribute__((noinline)) char* allocateTooMuch() {
     return new char[tooMuch];
 }
 
+__attribute__((noinline)) void throwNeverCaught() {
+    writeFacts(0);
+    throw std::runtime_error("nothing catches this");
+}
+
+void writeThroughNull() {
+    int* volatile nowhere = nullptr;
+    *nowhere = 1;
+}
+
+// Both threads are let go at once, each to fail its own way.
+HANDLE startTogether = nullptr;
+
+__attribute__((noinline)) DWORD WINAPI failByAccess(void*) {
+    WaitForSingleObject(startTogether, INFINITE);
+    writeThroughNull();
+    return 0;
+}
+
+__attribute__((noinline)) DWORD WINAPI failAtBreakpoint(void*) {
+    WaitForSingleObject(startTogether, INFINITE);
+    __debugbreak();
+    return 0;
+}
+
+void failOnTwoThreadsAtOnce() {
+    startTogether = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    const HANDLE threads[] = {CreateThread(nullptr, 0, failByAccess, nullptr, 0, nullptr),
+                              CreateThread(nullptr, 0, failAtBreakpoint, nullptr, 0, nullptr)};
+    SetEvent(startTogether);
+    WaitForMultipleObjects(2, threads, TRUE, INFINITE);
+}
+
+BOOL WINAPI faultingSymbolEngine(HANDLE, PCSTR, BOOL) {
+    writeThroughNull();
+    return FALSE;
+}
+
 // As the debugging library fails when it cannot search for symbols at all.
 BOOL WINAPI refuseSymbolEngine(HANDLE, PCSTR, BOOL) {
     SetLastError(ERROR_INVALID_PARAMETER);
@@ -88,8 +132,15 @@ int wmain(int argc, wchar_t** argv) {
         result = crashWithLocals("a parameter text of more than thirty-one characters", nullptr);
     else if (mode == L"breakpoint")
         stopAtBreakpoint();
+    else if (mode == L"uncaught")
+        throwNeverCaught();
     else if (mode == L"outofmemory")
         delete[] allocateTooMuch();
+    else if (mode == L"twothreads")
+        failOnTwoThreadsAtOnce();
+    else if (mode == L"reporterfault" &&
+             replaceImport("dbghelp.dll", "SymInitialize", reinterpret_cast<const void*>(faultingSymbolEngine)))
+        stopAtBreakpoint();
     else if (mode == L"nosymbols" &&
              replaceImport("dbghelp.dll", "SymInitialize", reinterpret_cast<const void*>(refuseSymbolEngine)))
         stopAtBreakpoint();

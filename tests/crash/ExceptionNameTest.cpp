@@ -16,7 +16,9 @@ TEST(ExceptionName, KnownCodesHaveThePlatformNameWithoutPrefix) {
         {0x80000001, "GUARD_PAGE"},          {0x80000003, "BREAKPOINT"},
         {0xC0000005, "ACCESS_VIOLATION"},    {0xC000001D, "ILLEGAL_INSTRUCTION"},
         {0xC000008E, "FLT_DIVIDE_BY_ZERO"},  {0xC0000094, "INT_DIVIDE_BY_ZERO"},
-        {0xC00000FD, "STACK_OVERFLOW"},
+        {0xC00000FD, "STACK_OVERFLOW"},      {0xC0000417, "INVALID_CRUNTIME_PARAMETER"},
+        {0x40000015, "ABORT"},               {0xE0474D01, "TERMINATE"},
+        {0xE0474D02, "PURE_VIRTUAL_CALL"},
     };
     for (const auto& c : cases)
         EXPECT_STREQ(exceptionName(c.code), c.name) << std::hex << c.code;

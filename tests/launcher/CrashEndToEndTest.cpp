@@ -1,6 +1,8 @@
 // Game.exe crashing inside the game module, as a player's game would: the crash reporter leaves
 // its text report and minidump where the player's support can find them.
+#include <cstdio>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -28,13 +30,14 @@ fs::path userFolder(const GameFolder& game) {
     return fs::path(documents) / L"My Games" / game.product();
 }
 
-// Runs Game.exe to its crash; the system's own handling ends it with the exception's code. The
-// images are without DWARF, so that the report names our code only from the program databases.
-void crash(const GameFolder& game) {
+// Runs Game.exe to its crash, which ends it with the exception's code and no message box (a
+// process that hangs fails the test). The images are without DWARF, so that the report names
+// our code only from the program databases.
+void crash(const GameFolder& game, DWORD code = EXCEPTION_ACCESS_VIOLATION) {
     game.useImagesWithoutDwarf();
     LauncherProcess launcher(game.gameExe());
     EXPECT_TRUE(launcher.finish().empty());
-    EXPECT_EQ(static_cast<DWORD>(launcher.exitCode()), static_cast<DWORD>(EXCEPTION_ACCESS_VIOLATION));
+    EXPECT_EQ(static_cast<DWORD>(launcher.exitCode()), code);
 }
 
 void expectReportOfTheModulesCrash(const fs::path& folder, const GameFolder& game, const char* function) {
@@ -85,5 +88,85 @@ TEST(CrashEndToEnd, ACrashBeforeTheUserFolderIsKnownLeavesBothFilesNextToGameExe
     expectReportOfTheModulesCrash(game.programFolder(), game, "factoryCreateApplicationInfo");
     EXPECT_FALSE(fs::exists(userFolder(game)));
 }
+
+// A way the game module fails inside run (its "run" setting), and what the report must say.
+struct Failure {
+    const char* setting;
+    DWORD code;
+    const char* name;
+    // The module's function that failed, the one that must stand below it on the stack, and
+    // what ends the stack.
+    const char* function;
+    const char* caller;
+    const char* bottom;
+};
+
+std::ostream& operator<<(std::ostream& out, const Failure& failure) { return out << failure.setting; }
+
+// The thread that the module recorded as failing.
+DWORD failingThread(const GameFolder& game) {
+    for (const std::wstring& line : game.moduleRecord()) {
+        if (line.rfind(L"failing thread=", 0) == 0)
+            return static_cast<DWORD>(std::stoul(line.substr(15)));
+    }
+    return 0;
+}
+
+// The plain call stack: its frames' lines, up to the variables.
+std::string callStack(const std::string& report) {
+    const std::string header = "Address   Frame     Function            SourceFile\r\n";
+    const std::string::size_type start = report.find(header);
+    if (start == std::string::npos)
+        return {};
+    const std::string::size_type end = report.find("========================", start);
+    return report.substr(start + header.size(), end - start - header.size());
+}
+
+class CrashEndToEndWays : public ::testing::TestWithParam<Failure> {};
+
+TEST_P(CrashEndToEndWays, LeaveAReportWithTheFailedThreadsStackAndItsMinidumpInTheUserFolder) {
+    const Failure& failure = GetParam();
+    GameFolder game(fromUtf8((std::string("Crash.") + failure.setting).c_str()));
+    game.configureModule(std::string("run=") + failure.setting + "\n");
+    const fs::path folder = userFolder(game);
+    fs::remove_all(folder);
+    crash(game, failure.code);
+
+    const std::string report = readFileBytes(folder / L"exception.txt");
+    char codeLine[96];
+    std::snprintf(codeLine, sizeof codeLine, "\r\nException code: %08lX %s\r\n",
+                  static_cast<unsigned long>(failure.code), failure.name);
+    EXPECT_NE(report.find(codeLine), std::string::npos) << codeLine << "\nnot in:\n" << report;
+    // Walked through the module's own functions, named from its program database.
+    const std::string stack = callStack(report);
+    expectInOrder(stack, {std::string("  ") + failure.function + "+", "TestGameModule.c line ",
+                          std::string("  ") + failure.caller + "+", failure.bottom});
+    EXPECT_NE(report.find("\r\nGlobal Variables\r\n"), std::string::npos) << report;
+
+    const DumpException dumped = readDumpException(folder / L"exception.dmp");
+    EXPECT_TRUE(dumped.valid);
+    EXPECT_EQ(dumped.code, failure.code);
+    const DWORD failed = failingThread(game);
+    EXPECT_NE(failed, 0u);
+    EXPECT_EQ(dumped.threadId, failed);
+    EXPECT_FALSE(fs::exists(fs::path(game.programFolder()) / L"exception.txt"));
+    fs::remove_all(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWayOfDying, CrashEndToEndWays,
+    ::testing::Values(
+        // On a thread the module started, while the game's thread waits: the walk ends at the
+        // system's start of that thread.
+        Failure{"thread", EXCEPTION_ACCESS_VIOLATION, "ACCESS_VIOLATION", "writeThroughNull", "crashOnOwnThread",
+                "kernel32.dll"},
+        // Thousands of frames of the same function: the report shows the first ones.
+        Failure{"recursion", EXCEPTION_STACK_OVERFLOW, "STACK_OVERFLOW", "runScript", "runScript",
+                "(the stack goes on below: only its first 256 frames are shown)\r\n"},
+        Failure{"abort", 0x40000015, "ABORT", "callAbort", "crashWhen", "  WinMain+"},
+        Failure{"purecall", 0xE0474D02, "PURE_VIRTUAL_CALL", "callPureSlot", "crashWhen", "  WinMain+"},
+        Failure{"invalidparameter", 0xC0000417, "INVALID_CRUNTIME_PARAMETER", "passInvalidParameter",
+                "crashWhen", "  WinMain+"}),
+    [](const ::testing::TestParamInfo<Failure>& info) { return std::string(info.param.setting); });
 
 } // namespace

@@ -13,7 +13,16 @@
      registerClass=1                                      call the launcher's exported
                                                           MyRegisterClass in createGameModule
      info=crash  run=crash                                an access violation in that call
-   Every call is recorded in "module.log" beside the library. */
+     run=thread                                           an access violation on a thread of
+                                                          the module's own, while run waits
+     run=recursion                                        a script that calls itself unbounded
+     run=abort                                            the C runtime's abort()
+     run=purecall                                         a call through a pure slot, as the
+                                                          platform's compiler lays it out
+     run=invalidparameter                                 an invalid parameter passed to the
+                                                          universal C runtime
+   Every call is recorded in "module.log" beside the library; a way of failing records the id
+   of the thread that fails first. */
 
 #include <stdbool.h>
 #include <stdio.h>
@@ -36,11 +45,91 @@
 
 enum { TEXT_CAPACITY = DOUBLE_TEXT_CAPACITY };
 
-/* A write through a null pointer in this library's own code, as a faulty game makes. */
-static void crashWhen(const char* key) {
+/* ---- The ways a faulty game fails. ---- */
+
+static void recordFailingThread(void) {
+    record(L"failing thread=%lu", GetCurrentThreadId());
+}
+
+/* A write through a null pointer in this library's own code. */
+static void writeThroughNull(void) {
     int* volatile nowhere = NULL;
-    if (settingIs(key, L"crash"))
-        *nowhere = 1;
+    recordFailingThread();
+    *nowhere = 1;
+}
+
+static DWORD WINAPI crashOnOwnThread(void* unused) {
+    (void)unused;
+    writeThroughNull();
+    return 0;
+}
+
+static void crashOnAThreadOfItsOwn(void) {
+    const HANDLE thread = CreateThread(NULL, 0, crashOnOwnThread, NULL, 0, NULL);
+    WaitForSingleObject(thread, INFINITE);
+}
+
+/* A script interpreter's frame: some room, and a call of itself that is not the last thing it
+   does, so no compiler turns it into a loop. */
+static int runScript(int depth) {
+    volatile char locals[256];
+    locals[0] = (char)depth;
+    if (depth == 0)
+        recordFailingThread();
+    return runScript(depth + 1) + locals[0];
+}
+
+static void runScriptThatCallsItself(void) {
+    runScript(0);
+}
+
+/* The universal C runtime from the system folder, as code of the platform's compiler has it. */
+static FARPROC universalRuntimeEntry(const char* name) {
+    wchar_t path[MAX_PATH];
+    const UINT length = GetSystemDirectoryW(path, MAX_PATH - 16);
+    if (length == 0 || length >= MAX_PATH - 16)
+        return NULL;
+    wcscat(path, L"\\ucrtbase.dll");
+    return GetProcAddress(LoadLibraryW(path), name);
+}
+
+/* The platform's compiler fills a pure function's slot with the runtime's _purecall. */
+static void callPureSlot(void) {
+    typedef void(__cdecl * Slot)(void);
+    Slot table[1];
+    table[0] = (Slot)universalRuntimeEntry("_purecall");
+    recordFailingThread();
+    table[0]();
+}
+
+static void passInvalidParameter(void) {
+    typedef int(__cdecl * CopyString)(char* target, size_t size, const char* source);
+    const CopyString copy = (CopyString)universalRuntimeEntry("strcpy_s");
+    recordFailingThread();
+    copy(NULL, 0, "text");
+}
+
+static void callAbort(void) {
+    recordFailingThread();
+    abort();
+}
+
+static const struct {
+    const wchar_t* setting;
+    void (*fail)(void);
+} failures[] = {
+    {L"crash", writeThroughNull},          {L"thread", crashOnAThreadOfItsOwn},
+    {L"recursion", runScriptThatCallsItself}, {L"abort", callAbort},
+    {L"purecall", callPureSlot},           {L"invalidparameter", passInvalidParameter},
+};
+
+/* Fails the way that setting `key` names, if it names one. */
+static void crashWhen(const char* key) {
+    size_t index;
+    for (index = 0; index < sizeof failures / sizeof failures[0]; ++index) {
+        if (settingIs(key, failures[index].setting))
+            failures[index].fail();
+    }
 }
 
 /* ---- Calls into the launcher's objects, through their raw tables. ---- */
