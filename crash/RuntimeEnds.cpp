@@ -1,7 +1,6 @@
 #include "RuntimeEnds.h"
 
 #include <csignal>
-#include <cstdlib>
 #include <exception>
 #include <string>
 
@@ -53,13 +52,11 @@ HMODULE loadSystemLibrary(const wchar_t* name) {
 } // namespace
 
 CRuntimeEnds::CRuntimeEnds(void (*report)(EXCEPTION_POINTERS* pointers))
-    : previousAbort_(nullptr), previousErrorMode_(0), previousTerminate_(nullptr), universalRuntime_(nullptr),
+    : previousAbort_(nullptr), previousTerminate_(nullptr), universalRuntime_(nullptr),
       universalSignal_(nullptr), setPureCall_(nullptr), setInvalidParameter_(nullptr),
       previousUniversalAbort_(nullptr), previousPureCall_(nullptr), previousInvalidParameter_(nullptr) {
     installedReport = report;
     previousAbort_ = std::signal(SIGABRT, onAbort);
-    // Else this runtime's abort() shows a message box to a windowed program before it raises.
-    previousErrorMode_ = _set_error_mode(_OUT_TO_STDERR);
     previousTerminate_ = std::set_terminate(onTerminate);
     // This runtime's _set_purecall_handler and _set_invalid_parameter_handler come from the
     // import library and reach nothing in the runtime: its pure call and invalid parameter have
@@ -70,7 +67,6 @@ CRuntimeEnds::CRuntimeEnds(void (*report)(EXCEPTION_POINTERS* pointers))
 CRuntimeEnds::~CRuntimeEnds() {
     unhookUniversalRuntime();
     std::set_terminate(previousTerminate_);
-    _set_error_mode(previousErrorMode_);
     std::signal(SIGABRT, previousAbort_);
     installedReport = nullptr;
 }

@@ -37,7 +37,6 @@ private:
     using SetInvalidParameter = InvalidParameterHandler(__cdecl*)(InvalidParameterHandler);
 
     SignalHandler previousAbort_;
-    int previousErrorMode_;
     TerminateHandler previousTerminate_;
     HMODULE universalRuntime_;
     Signal universalSignal_;

@@ -34,3 +34,9 @@ DumpException readDumpException(const fs::path& path) {
     result.threadId = exception->ThreadId;
     return result;
 }
+
+ReportedCode badAccess() {
+    if (GetEnvironmentVariableW(L"GAME_WIN32_EMULATOR", nullptr, 0) != 0)
+        return {EXCEPTION_ILLEGAL_INSTRUCTION, "ILLEGAL_INSTRUCTION"};
+    return {EXCEPTION_ACCESS_VIOLATION, "ACCESS_VIOLATION"};
+}

@@ -21,3 +21,12 @@ struct DumpException {
     DWORD threadId = 0;
 };
 DumpException readDumpException(const std::filesystem::path& path);
+
+// The code and name that a bad memory access is reported with: an access violation, but an
+// illegal instruction where the i686 build runs under qemu-user, which hands Wine the wrong trap
+// (the test script names the emulator in GAME_WIN32_EMULATOR, which Wine passes on).
+struct ReportedCode {
+    DWORD code;
+    const char* name;
+};
+ReportedCode badAccess();

@@ -190,15 +190,16 @@ TEST(CrashReport, AnExceptionThatNothingCatchesIsReportedFromTheFrameThatThrewIt
 TEST(CrashReport, TwoThreadsFailingAtOnceLeaveOneReportOfOneOfThem) {
     CrashTargetFolder game;
     const fs::path user = game.folder() / L"reports";
+    const ReportedCode access = badAccess();
 
     const DWORD code = game.crash(L"twothreads", user);
-    ASSERT_TRUE(code == EXCEPTION_ACCESS_VIOLATION || code == EXCEPTION_BREAKPOINT) << std::hex << code;
+    ASSERT_TRUE(code == access.code || code == EXCEPTION_BREAKPOINT) << std::hex << code;
     const std::string report = readFileBytes(user / L"exception.txt");
-    const bool access = code == EXCEPTION_ACCESS_VIOLATION;
-    expectInOrder(report, {access ? "\r\nException code: C0000005 ACCESS_VIOLATION\r\n"
-                                  : "\r\nException code: 80000003 BREAKPOINT\r\n",
-                           "\r\nCall stack:\r\n",
-                           "  " + kInAnonymousNamespace + (access ? "failByAccess+" : "failAtBreakpoint+"),
+    char codeLine[96];
+    std::snprintf(codeLine, sizeof codeLine, "\r\nException code: %08lX %s\r\n", static_cast<unsigned long>(code),
+                  code == access.code ? access.name : "BREAKPOINT");
+    expectInOrder(report, {codeLine, "\r\nCall stack:\r\n",
+                           "  " + kInAnonymousNamespace + (code == access.code ? "failByAccess+" : "failAtBreakpoint+"),
                            "\r\nGlobal Variables\r\n"});
     EXPECT_EQ(report.find("Exception code:"), report.rfind("Exception code:")) << report;
     expectDumpOf(user / L"exception.dmp", code, faultLine(report).address);
@@ -209,7 +210,7 @@ TEST(CrashReport, AFaultWhileTheTextIsWrittenLeavesTheMinidumpAndTheTextSoFar) {
     CrashTargetFolder game;
     const fs::path user = game.folder() / L"reports";
 
-    EXPECT_EQ(game.crash(L"reporterfault", user), static_cast<DWORD>(EXCEPTION_ACCESS_VIOLATION));
+    EXPECT_EQ(game.crash(L"reporterfault", user), badAccess().code);
     const std::string report = readFileBytes(user / L"exception.txt");
     EXPECT_NE(report.find("\r\nException code: 80000003 BREAKPOINT\r\n"), std::string::npos) << report;
     EXPECT_EQ(report.find("\r\nModules:\r\n"), std::string::npos) << report;

@@ -122,10 +122,19 @@ std::string callStack(const std::string& report) {
     return report.substr(start + header.size(), end - start - header.size());
 }
 
+// The failure as this machine reports it: a bad access may come as another code (badAccess).
+Failure reported(Failure failure) {
+    if (failure.code == EXCEPTION_ACCESS_VIOLATION) {
+        failure.code = badAccess().code;
+        failure.name = badAccess().name;
+    }
+    return failure;
+}
+
 class CrashEndToEndWays : public ::testing::TestWithParam<Failure> {};
 
 TEST_P(CrashEndToEndWays, LeaveAReportWithTheFailedThreadsStackAndItsMinidumpInTheUserFolder) {
-    const Failure& failure = GetParam();
+    const Failure failure = reported(GetParam());
     GameFolder game(fromUtf8((std::string("Crash.") + failure.setting).c_str()));
     game.configureModule(std::string("run=") + failure.setting + "\n");
     const fs::path folder = userFolder(game);
@@ -156,10 +165,10 @@ TEST_P(CrashEndToEndWays, LeaveAReportWithTheFailedThreadsStackAndItsMinidumpInT
 INSTANTIATE_TEST_SUITE_P(
     EveryWayOfDying, CrashEndToEndWays,
     ::testing::Values(
-        // On a thread the module started, while the game's thread waits: the walk ends at the
-        // system's start of that thread.
+        // On a thread the module started, while the game's thread waits: the walk goes on to the
+        // system's start of that thread, in kernel32 (named there on x86-64 only).
         Failure{"thread", EXCEPTION_ACCESS_VIOLATION, "ACCESS_VIOLATION", "writeThroughNull", "crashOnOwnThread",
-                "kernel32.dll"},
+                "kernel32"},
         // Thousands of frames of the same function: the report shows the first ones.
         Failure{"recursion", EXCEPTION_STACK_OVERFLOW, "STACK_OVERFLOW", "runScript", "runScript",
                 "(the stack goes on below: only its first 256 frames are shown)\r\n"},
