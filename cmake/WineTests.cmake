@@ -9,8 +9,10 @@ if(WIN32)
   # The loader of the build's width: the 32-bit one runs i686 programs in a 64-bit prefix.
   if(CMAKE_SIZEOF_VOID_P EQUAL 4)
     set(WINE_LOADER /usr/lib/wine/wine)
+    require_path(${WINE_LOADER} wine32:i386)
   else()
     set(WINE_LOADER /usr/lib/wine/wine64)
+    require_path(${WINE_LOADER} wine64)
   endif()
   configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.in ${CMAKE_BINARY_DIR}/wine-run @ONLY
                  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
@@ -20,6 +22,7 @@ endif()
 
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
+require_path(/usr/src/googletest googletest)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 
 # add_unit_test(NAME SOURCES... LIBRARIES... [PROPERTIES...]): one GoogleTest program in bin/,

@@ -22,6 +22,12 @@ set(MINGW_OBJCOPY llvm-objcopy-16)
 # of its sysroot and does not take Debian's "12-posix" for a version: a sysroot of links in the
 # build folder shows it as "12".
 file(GLOB MINGW_GCC_FOLDERS LIST_DIRECTORIES true /usr/lib/gcc/${MINGW_TRIPLET}/*-posix)
+if(NOT MINGW_GCC_FOLDERS)
+  string(REGEX REPLACE "-.*" "" MINGW_PROCESSOR ${MINGW_TRIPLET})
+  string(REPLACE "_" "-" MINGW_PROCESSOR ${MINGW_PROCESSOR})
+  message(FATAL_ERROR "/usr/lib/gcc/${MINGW_TRIPLET}/*-posix is missing: install the Debian "
+                      "package g++-mingw-w64-${MINGW_PROCESSOR}-posix")
+endif()
 list(GET MINGW_GCC_FOLDERS 0 MINGW_GCC_FOLDER)
 get_filename_component(MINGW_GCC_VERSION ${MINGW_GCC_FOLDER} NAME)
 string(REPLACE "-posix" "" MINGW_GCC_VERSION ${MINGW_GCC_VERSION})

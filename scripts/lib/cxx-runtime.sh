@@ -1,7 +1,7 @@
 # The C++ runtime of the Windows builds: LLVM's libc++, libc++abi and libunwind, compiled by the
 # same clang as the programs from Debian's LLVM source and linked statically into every image
 # (cmake/mingw-common.cmake says why no g++ runtime may be). Built once per target and kept in
-# the build folder. Sourced by common.sh.
+# the build folder. Sourced after common.sh and debian-sources.sh.
 
 CXX_RUNTIME_ROOT="$BUILD_ROOT/cxx-runtime"
 # The LLVM source package whose version matches the compiler.

@@ -1,5 +1,6 @@
-# The i686 build where this machine runs no 32-bit code: Wine's 32-bit loader, itself a 32-bit
-# Linux program, then runs under qemu-user. Sourced by common.sh.
+# How this machine runs the i686 build: natively, or where it runs no 32-bit code, emulated:
+# Wine's 32-bit loader, itself a 32-bit Linux program, then runs under qemu-user. Sourced after
+# common.sh and debian-sources.sh.
 
 # qemu-user 10 from Debian's backports: Debian 12's own qemu (7.2) moves the fixed mappings that
 # Wine's loader reserves. Only its qemu-i386 is kept (a static program), unpacked, not
@@ -13,6 +14,12 @@ qemu_binfmt_entry() {
   local magic='\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00'
   local mask='\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff'
   printf ':qemu-i386:M::%s:%s:%s:F' "$magic" "$mask" "$QEMU_I386"
+}
+
+# Whether this machine starts 32-bit programs at all: Wine's 32-bit loader is a 32-bit Linux
+# program, and some kernels and virtual machines run no 32-bit code.
+can_run_32bit() {
+  /usr/lib/wine/wine --version >/dev/null 2>&1
 }
 
 # win32_route: how this machine runs the i686 build: "native", "emulated" (by qemu-user) or
@@ -50,24 +57,19 @@ fetch_qemu_user() {
   rm -rf "$work"
 }
 
-# run_emulated COMMAND...: runs COMMAND in a user and mount namespace of its own whose
-# binfmt_misc hands 32-bit programs to qemu-i386, and says so. Wine starts every 32-bit process
-# (wineboot's set-up of syswow64, rundll32, a program that a program starts) by executing its
-# 32-bit loader again, so the kernel itself has to pass them on; the entry goes with the
-# namespace, and nothing outside it sees it. 64-bit programs (the wineserver that serves the
-# emulated processes, wine64's, Xvfb) run natively. Inside, in_emulated_session is true.
+# run_emulated COMMAND...: runs COMMAND, the part of a command that starts 32-bit programs, in
+# a user and mount namespace of its own whose binfmt_misc hands 32-bit programs to qemu-i386,
+# and says so. Wine starts every 32-bit process (wineboot's set-up of syswow64, rundll32, a
+# program that a program starts) by executing its 32-bit loader again, so the kernel itself has
+# to pass them on; the entry goes with the namespace, and nothing outside it sees it. 64-bit
+# programs (the wineserver that serves the emulated processes, wine64's, Xvfb) run natively.
 run_emulated() {
   fetch_qemu_user
   local version
   version=$("$QEMU_I386" --version | sed -n 's/^qemu-i386 version \([^ ]*\).*/\1/p')
   log "win32: emulated by qemu-user $version ($QEMU_I386)"
-  GAME_WIN32_EMULATOR="$QEMU_I386" unshare --user --map-root-user --mount -- bash -c '
+  unshare --user --map-root-user --mount -- bash -c '
     mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc &&
       printf %s "$1" >/proc/sys/fs/binfmt_misc/register && shift && exec "$@"' \
     run_emulated "$(qemu_binfmt_entry)" "$@"
-}
-
-# Whether this process runs inside the namespace of run_emulated.
-in_emulated_session() {
-  [ -n "${GAME_WIN32_EMULATOR:-}" ]
 }
