@@ -68,7 +68,8 @@ run_emulated() {
   local version
   version=$("$QEMU_I386" --version | sed -n 's/^qemu-i386 version \([^ ]*\).*/\1/p')
   log "win32: emulated by qemu-user $version ($QEMU_I386)"
-  unshare --user --map-root-user --mount -- bash -c '
+  # GAME_WIN32_EMULATOR tells the crash tests to expect the code that a trap arrives as here.
+  GAME_WIN32_EMULATOR="$QEMU_I386" unshare --user --map-root-user --mount -- bash -c '
     mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc &&
       printf %s "$1" >/proc/sys/fs/binfmt_misc/register && shift && exec "$@"' \
     run_emulated "$(qemu_binfmt_entry)" "$@"
