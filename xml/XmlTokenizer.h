@@ -10,21 +10,21 @@ namespace xml {
 
 enum class TokenKind { Text = 1, ElementStart = 2, ElementEnd = 3, Comment = 4 };
 
-// Pull reader for one XML document held in [begin, end): one pass, front to back, with a
+// Pull tokenizer for one XML document held in [begin, end): one pass, front to back, with a
 // look-ahead of one decoded character and no copy of the input. Characters come out as UTF-16
 // code units (never above U+FFFF), whatever the width of wchar_t. Every syntax error throws
 // xml::parse_error with its position.
 //
 // Offered over `const char*` and `std::string::const_iterator`.
 template <class Iterator>
-class CXmlReader {
+class CXmlTokenizer {
 public:
     // Reads the byte order mark and the declaration, which fix the encoding for the whole
     // document.
-    CXmlReader(Iterator begin, Iterator end);
-    ~CXmlReader();
-    CXmlReader(const CXmlReader&) = delete;
-    CXmlReader& operator=(const CXmlReader&) = delete;
+    CXmlTokenizer(Iterator begin, Iterator end);
+    ~CXmlTokenizer();
+    CXmlTokenizer(const CXmlTokenizer&) = delete;
+    CXmlTokenizer& operator=(const CXmlTokenizer&) = delete;
 
     // Reads the next token; false when the input holds no further token.
     bool next();
@@ -144,7 +144,7 @@ private:
     const CState* state_ = nullptr;
 };
 
-extern template class CXmlReader<const char*>;
-extern template class CXmlReader<std::string::const_iterator>;
+extern template class CXmlTokenizer<const char*>;
+extern template class CXmlTokenizer<std::string::const_iterator>;
 
 }  // namespace xml

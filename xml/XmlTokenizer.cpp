@@ -1,4 +1,4 @@
-#include "XmlReader.h"
+#include "XmlTokenizer.h"
 
 #include <algorithm>
 #include <cstring>
@@ -7,19 +7,19 @@
 #include "ParseError.h"
 #include "PlainTextBlock.h"
 
-// The reader takes the usual tokens straight from the bytes, past the general path that reads
+// The tokenizer takes the usual tokens straight from the bytes, past the general path that reads
 // a character at a time; each shortcut must read exactly as the general path would. Built with
-// XML_READER_SHORTCUTS set to 0 it never takes one, so that a fuzz target can hold the two
+// XML_TOKENIZER_SHORTCUTS set to 0 it never takes one, so that a fuzz target can hold the two
 // against each other.
-#ifndef XML_READER_SHORTCUTS
-#define XML_READER_SHORTCUTS 1
+#ifndef XML_TOKENIZER_SHORTCUTS
+#define XML_TOKENIZER_SHORTCUTS 1
 #endif
 
 namespace xml {
 
 namespace {
 
-constexpr bool kShortcuts = XML_READER_SHORTCUTS != 0;
+constexpr bool kShortcuts = XML_TOKENIZER_SHORTCUTS != 0;
 
 const wchar_t* const kUnexpectedEnd = L"unexpected end-of-file";
 const wchar_t* const kInvalidCharacter = L"invalid character";
@@ -123,17 +123,17 @@ int digitValue(wchar_t c, unsigned base) {
 // ---- Encodings: the decoding of one character that is not a line break ----
 
 template <class Iterator>
-struct CXmlReader<Iterator>::EncodingUTF8 {
-    static wchar_t decode(CXmlReader& reader) {
-        const unsigned char first = static_cast<unsigned char>(*reader.cursor_++);
+struct CXmlTokenizer<Iterator>::EncodingUTF8 {
+    static wchar_t decode(CXmlTokenizer& tokenizer) {
+        const unsigned char first = static_cast<unsigned char>(*tokenizer.cursor_++);
         if (first < 0x80) {
             if (first == 0)
-                reader.fail(kInvalidCharacter);
+                tokenizer.fail(kInvalidCharacter);
             return first;
         }
         // Continuation bytes and the four-byte forms (beyond U+FFFF) cannot start a character.
         if (first < 0xC0 || first >= 0xF0)
-            reader.fail(kInvalidCharacter);
+            tokenizer.fail(kInvalidCharacter);
         unsigned value;
         int shift;
         if (first < 0xE0) {
@@ -144,25 +144,25 @@ struct CXmlReader<Iterator>::EncodingUTF8 {
             shift = 6;
         }
         for (; shift >= 0; shift -= 6) {
-            if (reader.cursor_ == reader.end_)
-                reader.fail(kInvalidCharacter);
-            const unsigned char following = static_cast<unsigned char>(*reader.cursor_++);
+            if (tokenizer.cursor_ == tokenizer.end_)
+                tokenizer.fail(kInvalidCharacter);
+            const unsigned char following = static_cast<unsigned char>(*tokenizer.cursor_++);
             if ((following & 0xC0u) != 0x80u)
-                reader.fail(kInvalidCharacter);
+                tokenizer.fail(kInvalidCharacter);
             value |= (following & 0x3Fu) << shift;
         }
         if (value == 0)  // C0 80, the over-long zero
-            reader.fail(kInvalidCharacter);
+            tokenizer.fail(kInvalidCharacter);
         return static_cast<wchar_t>(value);
     }
 };
 
 template <class Iterator>
-struct CXmlReader<Iterator>::EncodingLegacy {
-    static wchar_t decode(CXmlReader& reader) {
-        const unsigned char byte = static_cast<unsigned char>(*reader.cursor_++);
+struct CXmlTokenizer<Iterator>::EncodingLegacy {
+    static wchar_t decode(CXmlTokenizer& tokenizer) {
+        const unsigned char byte = static_cast<unsigned char>(*tokenizer.cursor_++);
         if (byte == 0 || byte == 0x7F)
-            reader.fail(kInvalidCharacter);
+            tokenizer.fail(kInvalidCharacter);
         return widenLegacy(byte);
     }
 };
@@ -170,76 +170,76 @@ struct CXmlReader<Iterator>::EncodingLegacy {
 // ---- States: shared, stateless objects, one per iterator type and encoding ----
 
 template <class Iterator>
-class CXmlReader<Iterator>::CState {
+class CXmlTokenizer<Iterator>::CState {
 public:
-    // Whether the reader is inside a start tag, where attributes come.
+    // Whether the tokenizer is inside a start tag, where attributes come.
     const bool inStartTag;
 
     constexpr explicit CState(bool startTag = false) : inStartTag(startTag) {}
     virtual ~CState() = default;
-    virtual bool next(CXmlReader& reader) const = 0;
-    virtual bool nextAttribute(CXmlReader&, bool*) const { return false; }
+    virtual bool next(CXmlTokenizer& tokenizer) const = 0;
+    virtual bool nextAttribute(CXmlTokenizer&, bool*) const { return false; }
 };
 
 template <class Iterator>
-class CXmlReader<Iterator>::CStateEnd final : public CState {
+class CXmlTokenizer<Iterator>::CStateEnd final : public CState {
 public:
     constexpr CStateEnd() = default;
-    bool next(CXmlReader&) const override { return false; }
+    bool next(CXmlTokenizer&) const override { return false; }
 
     static CStateEnd instance;
 };
 
 template <class Iterator>
 template <class Encoding>
-class CXmlReader<Iterator>::CStateContent final : public CState {
+class CXmlTokenizer<Iterator>::CStateContent final : public CState {
 public:
     constexpr CStateContent() = default;
 
-    bool next(CXmlReader& reader) const override {
+    bool next(CXmlTokenizer& tokenizer) const override {
         for (;;) {
-            if (reader.atEnd()) {
-                reader.setState(&CStateEnd::instance);
+            if (tokenizer.atEnd()) {
+                tokenizer.setState(&CStateEnd::instance);
                 return false;
             }
-            reader.markToken();
-            if (!reader.atMarkup()) {
-                if (reader.skipSpaceBeforeMarkup())
+            tokenizer.markToken();
+            if (!tokenizer.atMarkup()) {
+                if (tokenizer.skipSpaceBeforeMarkup())
                     continue;  // white space between tags is no token
-                reader.readText<Encoding>(reader.text_, L'<', false, true);
-                reader.text_.trimEnd();
-                if (reader.text_.empty())
+                tokenizer.readText<Encoding>(tokenizer.text_, L'<', false, true);
+                tokenizer.text_.trimEnd();
+                if (tokenizer.text_.empty())
                     continue;
-                reader.tokenKind_ = TokenKind::Text;
+                tokenizer.tokenKind_ = TokenKind::Text;
                 return true;
             }
             // The usual tags, "<" and a letter or "</", straight from the bytes.
-            if (kShortcuts && reader.pending_ == 0 && reader.end_ - reader.cursor_ >= 2) {
-                const unsigned char second = static_cast<unsigned char>(reader.cursor_[1]);
+            if (kShortcuts && tokenizer.pending_ == 0 && tokenizer.end_ - tokenizer.cursor_ >= 2) {
+                const unsigned char second = static_cast<unsigned char>(tokenizer.cursor_[1]);
                 if (isAsciiLetter(second)) {
-                    reader.takeByte();
-                    reader.readElementStart<Encoding>();
+                    tokenizer.takeByte();
+                    tokenizer.readElementStart<Encoding>();
                     return true;
                 }
                 if (second == '/') {
-                    reader.takePlainBytesTo(reader.cursor_ + 2);
-                    reader.readEndTag<Encoding>();
+                    tokenizer.takePlainBytesTo(tokenizer.cursor_ + 2);
+                    tokenizer.readEndTag<Encoding>();
                     return true;
                 }
             }
-            reader.getChar<Encoding>();
-            const Position afterOpen = reader.here();
-            const wchar_t c = reader.getChar<Encoding>();
+            tokenizer.getChar<Encoding>();
+            const Position afterOpen = tokenizer.here();
+            const wchar_t c = tokenizer.getChar<Encoding>();
             if (c == L'/') {
-                reader.readEndTag<Encoding>();
+                tokenizer.readEndTag<Encoding>();
                 return true;
             }
             if (c == L'!') {
-                reader.readComment<Encoding>();
+                tokenizer.readComment<Encoding>();
                 return true;
             }
-            reader.pushBack(c, afterOpen);
-            reader.readElementStart<Encoding>();
+            tokenizer.pushBack(c, afterOpen);
+            tokenizer.readElementStart<Encoding>();
             return true;
         }
     }
@@ -249,63 +249,64 @@ public:
 
 template <class Iterator>
 template <class Encoding>
-class CXmlReader<Iterator>::CStateElement final : public CState {
+class CXmlTokenizer<Iterator>::CStateElement final : public CState {
 public:
     constexpr CStateElement() : CState(true) {}
 
     // Finishes the start tag; attributes not read yet are read and dropped.
-    bool next(CXmlReader& reader) const override {
+    bool next(CXmlTokenizer& tokenizer) const override {
         // Markup space leaves a printable byte where it is, so the usual end of the tag, right
         // after the last attribute or the name, has none to skip.
-        if (!kShortcuts || reader.pending_ != 0 || reader.cursor_ == reader.end_ ||
-            (*reader.cursor_ != '>' && *reader.cursor_ != '/'))
-            reader.skipMarkupSpace<Encoding>();
+        if (!kShortcuts || tokenizer.pending_ != 0 || tokenizer.cursor_ == tokenizer.end_ ||
+            (*tokenizer.cursor_ != '>' && *tokenizer.cursor_ != '/'))
+            tokenizer.skipMarkupSpace<Encoding>();
         for (;;) {
             // The usual ends, ">" and "/>", straight from the bytes.
-            if (kShortcuts && reader.pending_ == 0 && reader.cursor_ != reader.end_) {
-                if (*reader.cursor_ == '>') {
-                    reader.takeByte();
-                    reader.setState(&CStateContent<Encoding>::instance);
-                    return CStateContent<Encoding>::instance.next(reader);
+            if (kShortcuts && tokenizer.pending_ == 0 && tokenizer.cursor_ != tokenizer.end_) {
+                if (*tokenizer.cursor_ == '>') {
+                    tokenizer.takeByte();
+                    tokenizer.setState(&CStateContent<Encoding>::instance);
+                    return CStateContent<Encoding>::instance.next(tokenizer);
                 }
-                if (*reader.cursor_ == '/' && reader.end_ - reader.cursor_ >= 2 && reader.cursor_[1] == '>') {
-                    reader.takePlainBytesTo(reader.cursor_ + 2);
-                    reader.setState(&CStateContent<Encoding>::instance);
-                    reader.tokenKind_ = TokenKind::ElementEnd;
+                if (*tokenizer.cursor_ == '/' && tokenizer.end_ - tokenizer.cursor_ >= 2 &&
+                    tokenizer.cursor_[1] == '>') {
+                    tokenizer.takePlainBytesTo(tokenizer.cursor_ + 2);
+                    tokenizer.setState(&CStateContent<Encoding>::instance);
+                    tokenizer.tokenKind_ = TokenKind::ElementEnd;
                     return true;
                 }
             }
-            const Position before = reader.here();
-            const wchar_t c = reader.getChar<Encoding>();
+            const Position before = tokenizer.here();
+            const wchar_t c = tokenizer.getChar<Encoding>();
             if (c == L'>') {
-                reader.setState(&CStateContent<Encoding>::instance);
-                return CStateContent<Encoding>::instance.next(reader);
+                tokenizer.setState(&CStateContent<Encoding>::instance);
+                return CStateContent<Encoding>::instance.next(tokenizer);
             }
             if (c == L'/') {
                 // An empty-element tag ends with its own name still in tokenText.
-                reader.expectChar<Encoding>(L'>', kExpectedGreater);
-                reader.setState(&CStateContent<Encoding>::instance);
-                reader.tokenKind_ = TokenKind::ElementEnd;
+                tokenizer.expectChar<Encoding>(L'>', kExpectedGreater);
+                tokenizer.setState(&CStateContent<Encoding>::instance);
+                tokenizer.tokenKind_ = TokenKind::ElementEnd;
                 return true;
             }
-            reader.pushBack(c, before);
-            reader.readAttribute<Encoding>();
-            reader.requireInput();
-            reader.skipMarkupSpace<Encoding>();
+            tokenizer.pushBack(c, before);
+            tokenizer.readAttribute<Encoding>();
+            tokenizer.requireInput();
+            tokenizer.skipMarkupSpace<Encoding>();
         }
     }
 
-    bool nextAttribute(CXmlReader& reader, bool* onNewLine) const override {
+    bool nextAttribute(CXmlTokenizer& tokenizer, bool* onNewLine) const override {
         // The usual single space before an attribute comes here only without the shortcuts:
-        // the reader takes it.
-        const bool lineBreak = reader.skipMarkupSpace<Encoding>();
+        // the tokenizer takes it.
+        const bool lineBreak = tokenizer.skipMarkupSpace<Encoding>();
         if (onNewLine)
             *onNewLine = lineBreak;
-        const wchar_t c = reader.peekChar<Encoding>();
+        const wchar_t c = tokenizer.peekChar<Encoding>();
         if (c == L'>' || c == L'/')
             return false;
-        reader.readAttribute<Encoding>();
-        reader.requireInput();
+        tokenizer.readAttribute<Encoding>();
+        tokenizer.requireInput();
         return true;
     }
 
@@ -314,13 +315,13 @@ public:
 
 template <class Iterator>
 template <class Encoding>
-class CXmlReader<Iterator>::CStateToElement final : public CState {
+class CXmlTokenizer<Iterator>::CStateToElement final : public CState {
 public:
     constexpr CStateToElement() = default;
 
     // The root's `<` was consumed by the prolog; its token position stays at the start.
-    bool next(CXmlReader& reader) const override {
-        reader.readElementStart<Encoding>();
+    bool next(CXmlTokenizer& tokenizer) const override {
+        tokenizer.readElementStart<Encoding>();
         return true;
     }
 
@@ -328,37 +329,37 @@ public:
 };
 
 template <class Iterator>
-typename CXmlReader<Iterator>::CStateEnd CXmlReader<Iterator>::CStateEnd::instance;
+typename CXmlTokenizer<Iterator>::CStateEnd CXmlTokenizer<Iterator>::CStateEnd::instance;
 template <class Iterator>
 template <class Encoding>
-typename CXmlReader<Iterator>::template CStateContent<Encoding>
-    CXmlReader<Iterator>::CStateContent<Encoding>::instance;
+typename CXmlTokenizer<Iterator>::template CStateContent<Encoding>
+    CXmlTokenizer<Iterator>::CStateContent<Encoding>::instance;
 template <class Iterator>
 template <class Encoding>
-typename CXmlReader<Iterator>::template CStateElement<Encoding>
-    CXmlReader<Iterator>::CStateElement<Encoding>::instance;
+typename CXmlTokenizer<Iterator>::template CStateElement<Encoding>
+    CXmlTokenizer<Iterator>::CStateElement<Encoding>::instance;
 template <class Iterator>
 template <class Encoding>
-typename CXmlReader<Iterator>::template CStateToElement<Encoding>
-    CXmlReader<Iterator>::CStateToElement<Encoding>::instance;
+typename CXmlTokenizer<Iterator>::template CStateToElement<Encoding>
+    CXmlTokenizer<Iterator>::CStateToElement<Encoding>::instance;
 
 // ---- Construction, prolog and declaration ----
 
 template <class Iterator>
-CXmlReader<Iterator>::CXmlReader(Iterator begin, Iterator end) : cursor_(begin), end_(end) {
+CXmlTokenizer<Iterator>::CXmlTokenizer(Iterator begin, Iterator end) : cursor_(begin), end_(end) {
     readProlog();
 }
 
 template <class Iterator>
-CXmlReader<Iterator>::~CXmlReader() = default;
+CXmlTokenizer<Iterator>::~CXmlTokenizer() = default;
 
 template <class Iterator>
-bool CXmlReader<Iterator>::next() {
+bool CXmlTokenizer<Iterator>::next() {
     return state_->next(*this);
 }
 
 template <class Iterator>
-bool CXmlReader<Iterator>::nextAttribute(bool* onNewLine) {
+bool CXmlTokenizer<Iterator>::nextAttribute(bool* onNewLine) {
     // The usual attribute after a single space, and the usual end of the tag after the last one
     // (the space before it is left to the end of the tag), taken without asking the state; the
     // state reads them the same way.
@@ -383,7 +384,7 @@ bool CXmlReader<Iterator>::nextAttribute(bool* onNewLine) {
 }
 
 template <class Iterator>
-void CXmlReader<Iterator>::readProlog() {
+void CXmlTokenizer<Iterator>::readProlog() {
     requireByte();
     bool byteOrderMark = false;
     if (static_cast<unsigned char>(*cursor_) == 0xEF) {
@@ -415,7 +416,7 @@ void CXmlReader<Iterator>::readProlog() {
 
 // After "<?": returns whether the declaration named utf-8.
 template <class Iterator>
-bool CXmlReader<Iterator>::readDeclaration() {
+bool CXmlTokenizer<Iterator>::readDeclaration() {
     // The usual declaration, taken in one step.
     const std::string_view usual = "xml version=\"1.0\" encoding=\"utf-8\"?>";
     if (kShortcuts && end_ - cursor_ >= static_cast<std::ptrdiff_t>(usual.size()) &&
@@ -478,7 +479,7 @@ bool CXmlReader<Iterator>::readDeclaration() {
 }
 
 template <class Iterator>
-void CXmlReader<Iterator>::skipDeclarationSpace() {
+void CXmlTokenizer<Iterator>::skipDeclarationSpace() {
     while (cursor_ != end_) {
         const char b = *cursor_;
         if (b == ' ' || b == '\t') {
@@ -493,7 +494,7 @@ void CXmlReader<Iterator>::skipDeclarationSpace() {
 
 // Takes a keyword of the declaration; returns where it began.
 template <class Iterator>
-Iterator CXmlReader<Iterator>::takeKeyword() {
+Iterator CXmlTokenizer<Iterator>::takeKeyword() {
     const Iterator first = cursor_;
     while (cursor_ != end_ && isKeywordByte(static_cast<unsigned char>(*cursor_)))
         takeByte();
@@ -503,7 +504,7 @@ Iterator CXmlReader<Iterator>::takeKeyword() {
 }
 
 template <class Iterator>
-void CXmlReader<Iterator>::expectKeyword(std::string_view keyword, const wchar_t* message) {
+void CXmlTokenizer<Iterator>::expectKeyword(std::string_view keyword, const wchar_t* message) {
     requireByte();
     const Iterator found = takeKeyword();
     if (!std::equal(found, cursor_, keyword.begin(), keyword.end()))
@@ -511,7 +512,7 @@ void CXmlReader<Iterator>::expectKeyword(std::string_view keyword, const wchar_t
 }
 
 template <class Iterator>
-void CXmlReader<Iterator>::expectByte(char expected, const wchar_t* message) {
+void CXmlTokenizer<Iterator>::expectByte(char expected, const wchar_t* message) {
     requireByte();
     if (*cursor_ != expected) {
         const wchar_t found = widenLegacy(static_cast<unsigned char>(*cursor_));
@@ -521,20 +522,20 @@ void CXmlReader<Iterator>::expectByte(char expected, const wchar_t* message) {
 }
 
 template <class Iterator>
-void CXmlReader<Iterator>::takeByte() {
+void CXmlTokenizer<Iterator>::takeByte() {
     ++cursor_;
     ++column_;
 }
 
 // Bytes without line breaks that read the same in both encodings: one column each.
 template <class Iterator>
-void CXmlReader<Iterator>::takePlainBytesTo(Iterator p) {
+void CXmlTokenizer<Iterator>::takePlainBytesTo(Iterator p) {
     column_ += static_cast<std::uint32_t>(p - cursor_);
     cursor_ = p;
 }
 
 template <class Iterator>
-void CXmlReader<Iterator>::requireByte() {
+void CXmlTokenizer<Iterator>::requireByte() {
     if (cursor_ == end_)
         fail(kUnexpectedEnd);
 }
@@ -543,7 +544,7 @@ void CXmlReader<Iterator>::requireByte() {
 
 template <class Iterator>
 template <class Encoding>
-inline wchar_t CXmlReader<Iterator>::getChar() {
+inline wchar_t CXmlTokenizer<Iterator>::getChar() {
     if (pending_ != 0) {
         const wchar_t c = pending_;
         pending_ = 0;
@@ -567,7 +568,7 @@ inline wchar_t CXmlReader<Iterator>::getChar() {
 
 template <class Iterator>
 template <class Encoding>
-wchar_t CXmlReader<Iterator>::peekChar() {
+wchar_t CXmlTokenizer<Iterator>::peekChar() {
     // Printable ASCII can be looked at where it stands.
     if (kShortcuts && pending_ == 0 && cursor_ != end_ && isPlainByte(*cursor_))
         return static_cast<wchar_t>(*cursor_);
@@ -579,7 +580,7 @@ wchar_t CXmlReader<Iterator>::peekChar() {
 
 template <class Iterator>
 template <class Encoding>
-void CXmlReader<Iterator>::expectChar(wchar_t expected, const wchar_t* message) {
+void CXmlTokenizer<Iterator>::expectChar(wchar_t expected, const wchar_t* message) {
     const Position before = here();
     const wchar_t c = getChar<Encoding>();
     if (c != expected)
@@ -587,21 +588,21 @@ void CXmlReader<Iterator>::expectChar(wchar_t expected, const wchar_t* message) 
 }
 
 template <class Iterator>
-void CXmlReader<Iterator>::pushBack(wchar_t c, Position before) {
+void CXmlTokenizer<Iterator>::pushBack(wchar_t c, Position before) {
     pending_ = c;
     row_ = before.row;
     column_ = before.column;
 }
 
 template <class Iterator>
-void CXmlReader<Iterator>::newLine() {
+void CXmlTokenizer<Iterator>::newLine() {
     ++row_;
     column_ = 0;
 }
 
 // At a CR or LF byte: CR, CR LF and LF are one line break.
 template <class Iterator>
-void CXmlReader<Iterator>::takeLineBreak() {
+void CXmlTokenizer<Iterator>::takeLineBreak() {
     if (*cursor_++ == '\r' && cursor_ != end_ && *cursor_ == '\n')
         ++cursor_;
     newLine();
@@ -610,24 +611,24 @@ void CXmlReader<Iterator>::takeLineBreak() {
 // Whether a '<' comes next. Any other character is left where it is, which reads the same as
 // taking it and pushing it back.
 template <class Iterator>
-bool CXmlReader<Iterator>::atMarkup() const {
+bool CXmlTokenizer<Iterator>::atMarkup() const {
     return pending_ != 0 ? pending_ == L'<' : *cursor_ == '<';
 }
 
 template <class Iterator>
-void CXmlReader<Iterator>::requireInput() {
+void CXmlTokenizer<Iterator>::requireInput() {
     if (atEnd())
         fail(kUnexpectedEnd);
 }
 
 template <class Iterator>
-void CXmlReader<Iterator>::markToken() {
+void CXmlTokenizer<Iterator>::markToken() {
     tokenRow_ = row_;
     tokenColumn_ = column_;
 }
 
 template <class Iterator>
-void CXmlReader<Iterator>::setState(const CState* state) {
+void CXmlTokenizer<Iterator>::setState(const CState* state) {
     state_ = state;
 }
 
@@ -638,7 +639,7 @@ void CXmlReader<Iterator>::setState(const CState* state) {
 // `scratch`, a character at a time.
 template <class Iterator>
 template <class Encoding>
-std::string_view CXmlReader<Iterator>::readName(std::string& scratch) {
+std::string_view CXmlTokenizer<Iterator>::readName(std::string& scratch) {
     if (kShortcuts && pending_ == 0 && cursor_ != end_ &&
         isAsciiLetter(static_cast<unsigned char>(*cursor_))) {
         const Iterator first = cursor_;
@@ -672,7 +673,7 @@ std::string_view CXmlReader<Iterator>::readName(std::string& scratch) {
 // The name of a start tag makes an ElementStart token; the tag's attributes follow.
 template <class Iterator>
 template <class Encoding>
-void CXmlReader<Iterator>::readElementStart() {
+void CXmlTokenizer<Iterator>::readElementStart() {
     tokenName_ = readName<Encoding>(tokenNameScratch_);
     requireInput();
     tokenKind_ = TokenKind::ElementStart;
@@ -682,7 +683,7 @@ void CXmlReader<Iterator>::readElementStart() {
 // After "</": the name, markup space and '>'.
 template <class Iterator>
 template <class Encoding>
-void CXmlReader<Iterator>::readEndTag() {
+void CXmlTokenizer<Iterator>::readEndTag() {
     tokenName_ = readName<Encoding>(tokenNameScratch_);
     requireInput();
     if (kShortcuts && pending_ == 0 && *cursor_ == '>') {
@@ -698,7 +699,7 @@ void CXmlReader<Iterator>::readEndTag() {
 // makes no token: it is taken here straight from the bytes (readText would drop it a character
 // at a time), or else nothing is taken. Only with nothing pending.
 template <class Iterator>
-bool CXmlReader<Iterator>::skipSpaceBeforeMarkup() {
+bool CXmlTokenizer<Iterator>::skipSpaceBeforeMarkup() {
     if (!kShortcuts || pending_ != 0)
         return false;
     // The usual indentation: a line feed, then tabs or spaces up to the next tag.
@@ -740,7 +741,7 @@ bool CXmlReader<Iterator>::skipSpaceBeforeMarkup() {
 // Skips spaces, tabs and line breaks; true when a line break was among them.
 template <class Iterator>
 template <class Encoding>
-bool CXmlReader<Iterator>::skipMarkupSpace() {
+bool CXmlTokenizer<Iterator>::skipMarkupSpace() {
     bool lineBreak = false;
     if (kShortcuts && pending_ == 0) {
         // Straight from the bytes while they are plain; printable ASCII after the space is
@@ -781,7 +782,7 @@ bool CXmlReader<Iterator>::skipMarkupSpace() {
 // it, so the text on both sides joins directly; references are decoded.
 template <class Iterator>
 template <class Encoding>
-void CXmlReader<Iterator>::readText(CTextBuffer& target, wchar_t terminator, bool consumeTerminator,
+void CXmlTokenizer<Iterator>::readText(CTextBuffer& target, wchar_t terminator, bool consumeTerminator,
                                     bool atLineStart) {
     target.clear();
     for (;;) {
@@ -830,7 +831,7 @@ void CXmlReader<Iterator>::readText(CTextBuffer& target, wchar_t terminator, boo
 // that needs decoding. False when it took nothing (also when a character is pending, and always
 // without the shortcuts).
 template <class Iterator>
-bool CXmlReader<Iterator>::takeTextRun(CTextBuffer& target, wchar_t terminator, bool& atLineStart) {
+bool CXmlTokenizer<Iterator>::takeTextRun(CTextBuffer& target, wchar_t terminator, bool& atLineStart) {
     if (!kShortcuts || pending_ != 0)
         return false;
     const unsigned char allowed = textByteMask(terminator);
@@ -868,7 +869,7 @@ bool CXmlReader<Iterator>::takeTextRun(CTextBuffer& target, wchar_t terminator, 
 // and then only its bytes before the first stop are kept. Inline in its callers, as it runs for
 // every text and attribute value.
 template <class Iterator>
-[[gnu::always_inline]] inline Iterator CXmlReader<Iterator>::widenTextRun(
+[[gnu::always_inline]] inline Iterator CXmlTokenizer<Iterator>::widenTextRun(
     Iterator p, CTextBuffer& target, unsigned char terminator, unsigned char allowed) const {
     constexpr std::ptrdiff_t kBlock = static_cast<std::ptrdiff_t>(PlainTextBlock::kBytes);
     for (;;) {
@@ -895,7 +896,7 @@ template <class Iterator>
 
 template <class Iterator>
 template <class Encoding>
-wchar_t CXmlReader<Iterator>::readReference(Position ampersand) {
+wchar_t CXmlTokenizer<Iterator>::readReference(Position ampersand) {
     switch (getChar<Encoding>()) {
         case L'a': {
             const wchar_t c = getChar<Encoding>();
@@ -929,7 +930,7 @@ wchar_t CXmlReader<Iterator>::readReference(Position ampersand) {
 // After "&#": decimal digits, or 'x' and hexadecimal digits, then ';'; the value is 1-0xFFFF.
 template <class Iterator>
 template <class Encoding>
-wchar_t CXmlReader<Iterator>::readNumericReference(Position ampersand) {
+wchar_t CXmlTokenizer<Iterator>::readNumericReference(Position ampersand) {
     unsigned base = 10;
     wchar_t c = getChar<Encoding>();
     if (c == L'x') {
@@ -954,7 +955,7 @@ wchar_t CXmlReader<Iterator>::readNumericReference(Position ampersand) {
 
 template <class Iterator>
 template <class Encoding>
-void CXmlReader<Iterator>::expectReferenceRest(const wchar_t* rest, Position ampersand) {
+void CXmlTokenizer<Iterator>::expectReferenceRest(const wchar_t* rest, Position ampersand) {
     for (; *rest; ++rest) {
         if (getChar<Encoding>() != *rest)
             failAt(kInvalidReference, ampersand);
@@ -963,7 +964,7 @@ void CXmlReader<Iterator>::expectReferenceRest(const wchar_t* rest, Position amp
 
 template <class Iterator>
 template <class Encoding>
-void CXmlReader<Iterator>::readAttribute() {
+void CXmlTokenizer<Iterator>::readAttribute() {
     if (kShortcuts && pending_ == 0 && cursor_ != end_ &&
         isAsciiLetter(static_cast<unsigned char>(*cursor_)) && takePlainAttribute())
         return;
@@ -987,7 +988,7 @@ void CXmlReader<Iterator>::readAttribute() {
 // taken straight from the bytes in one go. False, with nothing taken, for anything else. Only at
 // a letter, with nothing pending.
 template <class Iterator>
-bool CXmlReader<Iterator>::takePlainAttribute() {
+bool CXmlTokenizer<Iterator>::takePlainAttribute() {
     Iterator p = cursor_ + 1;
     while (p != end_ && (kByteClass[static_cast<unsigned char>(*p)] & kNameByte) != 0)
         ++p;
@@ -1007,7 +1008,7 @@ bool CXmlReader<Iterator>::takePlainAttribute() {
 // The usual `="` or `='` right after an attribute name, with more input after it, taken in one
 // step: returns the quote, or 0 (nothing taken) for anything else.
 template <class Iterator>
-wchar_t CXmlReader<Iterator>::takeTightEqualsAndQuote() {
+wchar_t CXmlTokenizer<Iterator>::takeTightEqualsAndQuote() {
     if (!kShortcuts || pending_ != 0 || end_ - cursor_ < 3 || cursor_[0] != '=' ||
         (cursor_[1] != '"' && cursor_[1] != '\''))
         return 0;
@@ -1020,7 +1021,7 @@ wchar_t CXmlReader<Iterator>::takeTightEqualsAndQuote() {
 // threes, so "--->" does not end a comment.
 template <class Iterator>
 template <class Encoding>
-void CXmlReader<Iterator>::readComment() {
+void CXmlTokenizer<Iterator>::readComment() {
     expectChar<Encoding>(L'-', L"expected '-' but found '");
     expectChar<Encoding>(L'-', L"expected '-' but found '");
     text_.clear();
@@ -1053,17 +1054,17 @@ void CXmlReader<Iterator>::readComment() {
 // ---- Errors ----
 
 template <class Iterator>
-void CXmlReader<Iterator>::fail(const wchar_t* text) const {
+void CXmlTokenizer<Iterator>::fail(const wchar_t* text) const {
     failAt(text, here());
 }
 
 template <class Iterator>
-void CXmlReader<Iterator>::failAt(const wchar_t* text, Position at) {
+void CXmlTokenizer<Iterator>::failAt(const wchar_t* text, Position at) {
     throw parse_error(text, at.row, at.column);
 }
 
 template <class Iterator>
-void CXmlReader<Iterator>::failFound(const wchar_t* text, std::wstring_view found, Position at) {
+void CXmlTokenizer<Iterator>::failFound(const wchar_t* text, std::wstring_view found, Position at) {
     std::wstring message(text);
     // A lone surrogate (which UTF-8 input may decode to) could not be put into the UTF-8
     // message; the replacement character stands in for it.
@@ -1073,7 +1074,7 @@ void CXmlReader<Iterator>::failFound(const wchar_t* text, std::wstring_view foun
     throw parse_error(message, at.row, at.column);
 }
 
-template class CXmlReader<const char*>;
-template class CXmlReader<std::string::const_iterator>;
+template class CXmlTokenizer<const char*>;
+template class CXmlTokenizer<std::string::const_iterator>;
 
 }  // namespace xml
