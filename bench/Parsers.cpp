@@ -14,7 +14,7 @@
 
 namespace {
 
-// Ours: the reader with the document tree, and the view (no resolver).
+// Ours: the tokenizer with the document tree, and the view (no resolver).
 std::shared_ptr<void> parseWithOurTree(const std::string& bytes) {
     return std::make_shared<xml::CXmlDocument>(bytes.c_str());
 }

@@ -6,7 +6,7 @@
 
 namespace xml {
 
-// The characters the reader widens one text, comment or attribute value into, front to back.
+// The characters the tokenizer widens one text, comment or attribute value into, front to back.
 // Its room is a heap block of its own unless a document lends it room in its own storage, where
 // a text the document keeps can stay as it is, without a copy.
 class CTextBuffer {

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "XmlElementBuilder.h"
-#include "XmlReader.h"
+#include "XmlTokenizer.h"
 #include "XmlTreeSink.h"
 
 namespace xml {
@@ -11,10 +11,10 @@ namespace xml {
 CXmlDocument::CXmlDocument(const char* text) { parse(text, text + std::strlen(text)); }
 
 void CXmlDocument::parse(const char* begin, const char* end) {
-    CXmlReader<const char*> reader(begin, end);
+    CXmlTokenizer<const char*> tokenizer(begin, end);
     CXmlTreeSink sink;
-    if (buildDocument(reader, sink, root))
-        isUtf8 = reader.isUtf8();
+    if (buildDocument(tokenizer, sink, root))
+        isUtf8 = tokenizer.isUtf8();
 }
 
 }  // namespace xml

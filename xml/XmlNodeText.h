@@ -6,7 +6,7 @@
 
 namespace xml {
 
-// Character data of an element, folded as the reader delivers it.
+// Character data of an element, folded as the tokenizer delivers it.
 class CXmlNodeText final : public CXmlNode {
 public:
     explicit CXmlNodeText(std::wstring text);

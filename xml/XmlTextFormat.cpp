@@ -20,7 +20,7 @@ bool isSurrogate(wchar_t c) {
     return c >= 0xD800 && c <= 0xDFFF;
 }
 
-// A surrogate code unit, paired or alone, goes out as a reference: the reader takes it back from
+// A surrogate code unit, paired or alone, goes out as a reference: the tokenizer takes it back from
 // a reference, but refuses the bytes UTF-8 would give it (a four-byte sequence for a pair), and
 // a lone one has no UTF-8 form at all.
 void appendCharacter(std::wstring& out, wchar_t c) {

@@ -16,30 +16,30 @@ void assignWidened(std::wstring& target, std::string_view name) {
 
 }  // namespace
 
-CXmlTreeSink::Element CXmlTreeSink::open(CXmlReader<const char*>& reader, std::uint32_t) {
+CXmlTreeSink::Element CXmlTreeSink::open(CXmlTokenizer<const char*>& tokenizer, std::uint32_t) {
     std::wstring name;
-    assignWidened(name, reader.tokenName());
+    assignWidened(name, tokenizer.tokenName());
     auto element = std::make_unique<CXmlNodeElement>(std::move(name));
-    element->row = reader.tokenRow();
-    element->column = reader.tokenColumn();
+    element->row = tokenizer.tokenRow();
+    element->column = tokenizer.tokenColumn();
     std::size_t count = 0;
     for (;; ++count) {
         if (count == attributes_.size())
             attributes_.emplace_back();
         CXmlAttribute& attribute = attributes_[count];
-        if (!reader.nextAttribute(&attribute.onNewLine))
+        if (!tokenizer.nextAttribute(&attribute.onNewLine))
             break;
-        assignWidened(attribute.name, reader.attributeName());
-        attribute.value.assign(reader.attributeValue().view());
+        assignWidened(attribute.name, tokenizer.attributeName());
+        attribute.value.assign(tokenizer.attributeValue().view());
     }
     element->attributes.assign(attributes_.begin(), attributes_.begin() + static_cast<std::ptrdiff_t>(count));
     return element;
 }
 
-void CXmlTreeSink::text(Element& parent, const CXmlReader<const char*>& reader) {
-    auto text = std::make_unique<CXmlNodeText>(std::wstring(reader.tokenText().view()));
-    text->row = reader.tokenRow();
-    text->column = reader.tokenColumn();
+void CXmlTreeSink::text(Element& parent, const CXmlTokenizer<const char*>& tokenizer) {
+    auto text = std::make_unique<CXmlNodeText>(std::wstring(tokenizer.tokenText().view()));
+    text->row = tokenizer.tokenRow();
+    text->column = tokenizer.tokenColumn();
     parent->appendChild(std::move(text));
 }
 

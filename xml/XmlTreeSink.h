@@ -7,17 +7,17 @@
 #include <vector>
 
 #include "XmlNodeElement.h"
-#include "XmlReader.h"
+#include "XmlTokenizer.h"
 
 namespace xml {
 
-// Builds the document tree from the reader's tokens, for CXmlElementBuilder.
+// Builds the document tree from the tokenizer's tokens, for CXmlElementBuilder.
 class CXmlTreeSink {
 public:
     using Element = std::unique_ptr<CXmlNodeElement>;
 
-    Element open(CXmlReader<const char*>& reader, std::uint32_t depth);
-    void text(Element& parent, const CXmlReader<const char*>& reader);
+    Element open(CXmlTokenizer<const char*>& tokenizer, std::uint32_t depth);
+    void text(Element& parent, const CXmlTokenizer<const char*>& tokenizer);
     void adopt(Element& parent, Element child);
     void close(Element&) {}
     bool named(const Element& element, std::string_view name) const;

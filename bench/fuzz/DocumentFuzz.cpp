@@ -1,12 +1,12 @@
-// The reader and the document tree on any bytes. Besides surviving, they must agree with
-// themselves: the reader over a byte string's iterators gives exactly the tokens and errors it
+// The tokenizer and the document tree on any bytes. Besides surviving, they must agree with
+// themselves: the tokenizer over a byte string's iterators gives exactly the tokens and errors it
 // gives over a pointer range, no character it delivers lies above U+FFFF (whatever the width of
 // wchar_t), and a parsed tree is well linked and copies exactly.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-#include "ReaderTranscript.h"
+#include "TokenizerTranscript.h"
 #include "xml/ParseError.h"
 #include "xml/XmlDocument.h"
 #include "xml/XmlNodeText.h"
@@ -48,8 +48,8 @@ void requireLinked(const xml::CXmlNodeElement& element) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const char* begin = reinterpret_cast<const char*>(data);
     const std::string bytes(begin, size);
-    if (xml::readerTranscript(bytes, ReaderInput::Pointers, AttributeReading::All) !=
-        xml::readerTranscript(bytes, ReaderInput::StringIterators, AttributeReading::All))
+    if (xml::tokenizerTranscript(bytes, TokenizerInput::Pointers, AttributeReading::All) !=
+        xml::tokenizerTranscript(bytes, TokenizerInput::StringIterators, AttributeReading::All))
         __builtin_trap();
 
     xml::CXmlDocument document;

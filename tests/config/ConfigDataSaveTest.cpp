@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(ConfigData, SaveFailures, ::testing::ValuesIn(kSaveFail
                          });
 
 // Legacy files are written back as 7-bit text, which has no form for the bytes from 0x80 up
-// that the reader took in.
+// that the tokenizer took in.
 TEST(ConfigData, ALegacyFileWithEightBitTextStaysAsItWas) {
     ModelGame game;
     const std::string renderer = "<R><Name>Grafick\xe1 karta</Name></R>";

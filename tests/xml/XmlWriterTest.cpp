@@ -189,7 +189,7 @@ TEST(XmlWriter, WrittenFilesReadBackToTheSameTree) {
     EXPECT_EQ(written(original), written(reread));
 }
 
-// The reader takes numeric references up to U+FFFF, so texts and values can hold surrogate code
+// The tokenizer takes numeric references up to U+FFFF, so texts and values can hold surrogate code
 // units, paired or not; whatever the writer makes of them must read back the same.
 TEST(XmlWriter, SurrogateCodeUnitsReadBackAsTheyWere) {
     const std::wstring held[] = {L"\xd83d\xde00", L"\xd800" L"ab", L"a\xdfff" L"b",

@@ -10,10 +10,10 @@
 
 CXmlParser::CXmlParser(const char* text, IXmlResolver* resolver, const wchar_t* documentName)
     : storage_(std::make_shared<detail::CDocumentArena>()), root_(nullptr) {
-    xml::CXmlReader<const char*> reader(text, text + std::strlen(text));
-    detail::CXmlParserNodeBuilder builder(this, *storage_, reader);
+    xml::CXmlTokenizer<const char*> tokenizer(text, text + std::strlen(text));
+    detail::CXmlParserNodeBuilder builder(this, *storage_, tokenizer);
     detail::CXmlParserNodeBuilder::Element root;
-    if (!xml::buildDocument(reader, builder, root))
+    if (!xml::buildDocument(tokenizer, builder, root))
         throw InitError(std::wstring(L"malformed Xml document"));
     builder.followReferences(detail::CXmlReference(*storage_, resolver, documentName));
     root_ = root.node;

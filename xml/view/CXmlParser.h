@@ -22,7 +22,7 @@ public:
         using gen_exception::gen_exception;
     };
 
-    // `text`: the whole document, zero-terminated, in any encoding the reader detects.
+    // `text`: the whole document, zero-terminated, in any encoding the tokenizer detects.
     // `resolver`: loads referenced documents during construction only; may be null, and then
     // any reference is an error. `documentName`: names the document in reference errors; may
     // be null. Throws xml::parse_error for syntax errors and InitError; nothing of a partly

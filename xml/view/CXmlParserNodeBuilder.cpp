@@ -9,24 +9,24 @@
 namespace detail {
 
 CXmlParserNodeBuilder::CXmlParserNodeBuilder(CXmlParser* owner, CDocumentArena& arena,
-                                             xml::CXmlReader<const char*>& reader)
+                                             xml::CXmlTokenizer<const char*>& tokenizer)
     : owner_(owner),
       arena_(arena),
       names_(arena),
-      texts_(arena, reader.textBuffer()),
+      texts_(arena, tokenizer.textBuffer()),
       referName_(names_.intern("refer")) {
     // Room for usual documents at once, rather than growing through several sizes.
     attributes_.reserve(16);
     children_.reserve(64);
 }
 
-CXmlParserNodeBuilder::Element CXmlParserNodeBuilder::open(xml::CXmlReader<const char*>& reader,
+CXmlParserNodeBuilder::Element CXmlParserNodeBuilder::open(xml::CXmlTokenizer<const char*>& tokenizer,
                                                            std::uint32_t depth) {
     Element element;
-    element.row = reader.tokenRow();
-    element.column = reader.tokenColumn();
-    element.nameKey = CNameTable::keyOf(reader.tokenName());
-    element.node = arena_.make<CXmlParserNode>(owner_, names_.intern(reader.tokenName(), element.nameKey));
+    element.row = tokenizer.tokenRow();
+    element.column = tokenizer.tokenColumn();
+    element.nameKey = CNameTable::keyOf(tokenizer.tokenName());
+    element.node = arena_.make<CXmlParserNode>(owner_, names_.intern(tokenizer.tokenName(), element.nameKey));
     element.firstChild = children_.size();
     // A root named so is an ordinary element.
     element.isRefer = depth > 1 && element.node->name().sameRecord(referName_);
@@ -34,8 +34,8 @@ CXmlParserNodeBuilder::Element CXmlParserNodeBuilder::open(xml::CXmlReader<const
         ++openRefers_;
 
     attributes_.clear();
-    while (reader.nextAttribute())
-        attributes_.push_back({names_.intern(reader.attributeName()), texts_.keep()});
+    while (tokenizer.nextAttribute())
+        attributes_.push_back({names_.intern(tokenizer.attributeName()), texts_.keep()});
     if (!attributes_.empty()) {
         const std::uint32_t count = static_cast<std::uint32_t>(attributes_.size());
         CXmlParserNode::Attribute* attributes = arena_.makeArray<CXmlParserNode::Attribute>(count);
@@ -45,7 +45,7 @@ CXmlParserNodeBuilder::Element CXmlParserNodeBuilder::open(xml::CXmlReader<const
     return element;
 }
 
-void CXmlParserNodeBuilder::text(Element& parent, const xml::CXmlReader<const char*>&) {
+void CXmlParserNodeBuilder::text(Element& parent, const xml::CXmlTokenizer<const char*>&) {
     if (!parent.anyChild) {
         parent.node->setText(texts_.keep());
         parent.ownText = true;

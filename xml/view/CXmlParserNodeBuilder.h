@@ -7,7 +7,7 @@
 #include "xml/view/CXmlParserNode.h"
 #include "xml/view/NameTable.h"
 #include "xml/view/TextRoom.h"
-#include "xml/XmlReader.h"
+#include "xml/XmlTokenizer.h"
 
 class CXmlParser;
 
@@ -16,8 +16,8 @@ namespace detail {
 class CDocumentArena;
 class CXmlReference;
 
-// Builds the view nodes of one document straight from the reader's tokens, for
-// CXmlElementBuilder, into the document's storage: the reader widens the texts straight into
+// Builds the view nodes of one document straight from the tokenizer's tokens, for
+// CXmlElementBuilder, into the document's storage: the tokenizer widens the texts straight into
 // it, and names are looked up by their bytes. References are noted where they stand and
 // followed once the whole text has been read, so that a syntax error anywhere comes first.
 class CXmlParserNodeBuilder {
@@ -35,11 +35,12 @@ public:
         bool isRefer = false;
     };
 
-    // Lends `reader` room for its texts in `arena`.
-    CXmlParserNodeBuilder(CXmlParser* owner, CDocumentArena& arena, xml::CXmlReader<const char*>& reader);
+    // Lends `tokenizer` room for its texts in `arena`.
+    CXmlParserNodeBuilder(CXmlParser* owner, CDocumentArena& arena,
+                          xml::CXmlTokenizer<const char*>& tokenizer);
 
-    Element open(xml::CXmlReader<const char*>& reader, std::uint32_t depth);
-    void text(Element& parent, const xml::CXmlReader<const char*>& reader);
+    Element open(xml::CXmlTokenizer<const char*>& tokenizer, std::uint32_t depth);
+    void text(Element& parent, const xml::CXmlTokenizer<const char*>& tokenizer);
     void adopt(Element& parent, const Element& child);
     void close(Element& element);
     bool named(const Element& element, std::string_view name) const {

@@ -10,7 +10,7 @@
 namespace detail {
 
 // The names of one document, each distinct element or attribute name held once in the
-// document's storage. Names are ASCII, so they are looked up by their bytes as the reader
+// document's storage. Names are ASCII, so they are looked up by their bytes as the tokenizer
 // sees them and widened only the first time.
 class CNameTable {
 public:

@@ -10,7 +10,7 @@ namespace detail {
 
 class CDocumentArena;
 
-// Room for the texts of one document in its storage, lent to the reader's text buffer: each
+// Room for the texts of one document in its storage, lent to the tokenizer's text buffer: each
 // text is widened where its record will stand, and one the document keeps becomes that record
 // in place, without a copy. Blocks of its own, apart from the nodes, so that what the builder
 // makes meanwhile never lands under a text being read.

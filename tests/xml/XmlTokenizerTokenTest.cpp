@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "ReaderTranscript.h"
+#include "TokenizerTranscript.h"
 #include "foundation/Utf8.h"
-#include "xml/XmlReader.h"
+#include "xml/XmlTokenizer.h"
 
 namespace {
 
@@ -17,10 +17,10 @@ struct TokenCase {
 
 void PrintTo(const TokenCase& tokenCase, std::ostream* out) { *out << tokenCase.name; }
 
-class XmlReaderTokens : public testing::TestWithParam<TokenCase> {};
+class XmlTokenizerTokens : public testing::TestWithParam<TokenCase> {};
 
-TEST_P(XmlReaderTokens, ReadAsTranscribed) {
-    const std::wstring transcript = readerTranscript(GetParam().bytes);
+TEST_P(XmlTokenizerTokens, ReadAsTranscribed) {
+    const std::wstring transcript = tokenizerTranscript(GetParam().bytes);
     EXPECT_EQ(transcript, GetParam().transcript) << toUtf8(transcript);
 }
 
@@ -31,7 +31,7 @@ const std::string kUtf8Declaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>
 const std::string kBom = "\xEF\xBB\xBF";
 
 INSTANTIATE_TEST_SUITE_P(
-    Encoding, XmlReaderTokens,
+    Encoding, XmlTokenizerTokens,
     testing::Values(
         TokenCase{"LegacyHighBytesWidenAsSigned", "<a>\xE9\x80\xFF</a>",
                   L"<a@0:0>\"\xFFE9\xFF80\xFFFF\"@0:3</a@0:6>#legacy"},
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(
-    Text, XmlReaderTokens,
+    Text, XmlTokenizerTokens,
     testing::Values(
         TokenCase{"LineBreakJoinsWithoutTheSpaceAroundIt", "<a>  Hello  \n\t  World  </a>",
                   L"<a@0:0>\"HelloWorld\"@0:3</a@1:10>#legacy"},
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(
-    Markup, XmlReaderTokens,
+    Markup, XmlTokenizerTokens,
     testing::Values(
         TokenCase{"AttributeKeepsOuterSpaces", "<a x=' y '/>", L"<a@0:0 x=' y '></a@0:0>#legacy"},
         TokenCase{"AttributeLineBreakJoins", "<a x='a \n b'/>", L"<a@0:0 x='ab'></a@0:0>#legacy"},
@@ -105,15 +105,15 @@ namespace {
 // character data: empty).
 std::pair<std::wstring, std::wstring> valueAndText(const std::string& run) {
     const std::string bytes = kBom + "<a v=\"" + run + "\">" + run + "</a>";
-    xml::CXmlReader<const char*> reader(bytes.data(), bytes.data() + bytes.size());
-    reader.next();
-    reader.nextAttribute();
-    const std::wstring value(reader.attributeValue().view());
-    while (reader.nextAttribute()) {
+    xml::CXmlTokenizer<const char*> tokenizer(bytes.data(), bytes.data() + bytes.size());
+    tokenizer.next();
+    tokenizer.nextAttribute();
+    const std::wstring value(tokenizer.attributeValue().view());
+    while (tokenizer.nextAttribute()) {
     }
-    reader.next();
-    const bool anyText = reader.tokenKind() == xml::TokenKind::Text;
-    return {value, anyText ? std::wstring(reader.tokenText().view()) : std::wstring()};
+    tokenizer.next();
+    const bool anyText = tokenizer.tokenKind() == xml::TokenKind::Text;
+    return {value, anyText ? std::wstring(tokenizer.tokenText().view()) : std::wstring()};
 }
 
 struct Interruption {
@@ -124,7 +124,7 @@ struct Interruption {
 
 // Runs of plain text are taken a word of eight bytes at a time: whatever interrupts a run must
 // be seen wherever it stands in a word, and the run must go on after it.
-TEST(XmlReaderRuns, InterruptionsAreSeenAtEveryPlaceInAWord) {
+TEST(XmlTokenizerRuns, InterruptionsAreSeenAtEveryPlaceInAWord) {
     const Interruption interruptions[] = {
         {"reference", "&amp;", L"&"},
         {"tab", "\t", L"\t"},

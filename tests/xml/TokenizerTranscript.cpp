@@ -1,10 +1,10 @@
-#include "ReaderTranscript.h"
+#include "TokenizerTranscript.h"
 
 #include <gtest/gtest.h>
 
 #include "foundation/Utf8.h"
 #include "xml/ParseError.h"
-#include "xml/XmlReader.h"
+#include "xml/XmlTokenizer.h"
 
 namespace {
 
@@ -19,32 +19,32 @@ template <class Iterator>
 std::wstring transcriptOf(Iterator begin, Iterator end) {
     std::wstring out;
     try {
-        xml::CXmlReader<Iterator> reader(begin, end);
-        while (reader.next()) {
-            const std::wstring at = positionOf(reader.tokenRow(), reader.tokenColumn());
-            switch (reader.tokenKind()) {
+        xml::CXmlTokenizer<Iterator> tokenizer(begin, end);
+        while (tokenizer.next()) {
+            const std::wstring at = positionOf(tokenizer.tokenRow(), tokenizer.tokenColumn());
+            switch (tokenizer.tokenKind()) {
                 case xml::TokenKind::ElementStart: {
-                    out += L"<" + widened(reader.tokenName()) + at;
+                    out += L"<" + widened(tokenizer.tokenName()) + at;
                     bool onNewLine = false;
-                    while (reader.nextAttribute(&onNewLine)) {
-                        out += (onNewLine ? L" ^" : L" ") + widened(reader.attributeName()) + L"='" +
-                               std::wstring(reader.attributeValue().view()) + L"'";
+                    while (tokenizer.nextAttribute(&onNewLine)) {
+                        out += (onNewLine ? L" ^" : L" ") + widened(tokenizer.attributeName()) + L"='" +
+                               std::wstring(tokenizer.attributeValue().view()) + L"'";
                     }
                     out += L">";
                     break;
                 }
                 case xml::TokenKind::ElementEnd:
-                    out += L"</" + widened(reader.tokenName()) + at + L">";
+                    out += L"</" + widened(tokenizer.tokenName()) + at + L">";
                     break;
                 case xml::TokenKind::Text:
-                    out += L"\"" + std::wstring(reader.tokenText().view()) + L"\"" + at;
+                    out += L"\"" + std::wstring(tokenizer.tokenText().view()) + L"\"" + at;
                     break;
                 case xml::TokenKind::Comment:
-                    out += L"!--" + std::wstring(reader.tokenText().view()) + L"--" + at;
+                    out += L"!--" + std::wstring(tokenizer.tokenText().view()) + L"--" + at;
                     break;
             }
         }
-        out += reader.isUtf8() ? L"#utf8" : L"#legacy";
+        out += tokenizer.isUtf8() ? L"#utf8" : L"#legacy";
     } catch (const xml::parse_error& error) {
         out += L"!error: " + fromUtf8(error.what());
     }
@@ -53,7 +53,7 @@ std::wstring transcriptOf(Iterator begin, Iterator end) {
 
 }  // namespace
 
-std::wstring readerTranscript(const std::string& bytes) {
+std::wstring tokenizerTranscript(const std::string& bytes) {
     const std::wstring fromPointers = transcriptOf(bytes.data(), bytes.data() + bytes.size());
     const std::wstring fromString = transcriptOf(bytes.cbegin(), bytes.cend());
     EXPECT_EQ(fromPointers, fromString) << "the two instantiations disagree";

@@ -1,5 +1,5 @@
-// The reader's shortcuts against its general path, on any bytes: the reader as shipped and the
-// same reader built without shortcuts must hand out exactly the same tokens, positions, names,
+// The tokenizer's shortcuts against its general path, on any bytes: the tokenizer as shipped and the
+// same tokenizer built without shortcuts must hand out exactly the same tokens, positions, names,
 // texts, attributes and errors. Each input is read as given and with its byte order mark
 // toggled (so that a document without a mark or a utf-8 declaration is read in both encodings),
 // over both instantiations, with every attribute read, only the first, or none. A difference
@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "ReaderTranscript.h"
+#include "TokenizerTranscript.h"
 
 namespace {
 
@@ -23,8 +23,8 @@ std::string withByteOrderMarkToggled(const std::string& bytes) {
     return std::string(kByteOrderMark) + bytes;
 }
 
-const char* nameOf(ReaderInput input) {
-    return input == ReaderInput::Pointers ? "pointers" : "string iterators";
+const char* nameOf(TokenizerInput input) {
+    return input == TokenizerInput::Pointers ? "pointers" : "string iterators";
 }
 
 const char* nameOf(AttributeReading attributes) {
@@ -48,13 +48,13 @@ std::size_t firstDifferingLine(const std::string& a, const std::string& b) {
     return line;
 }
 
-void requireAgreement(const std::string& bytes, ReaderInput input, AttributeReading attributes) {
-    const std::string shortcuts = xml::readerTranscript(bytes, input, attributes);
-    const std::string general = xml_general::readerTranscript(bytes, input, attributes);
+void requireAgreement(const std::string& bytes, TokenizerInput input, AttributeReading attributes) {
+    const std::string shortcuts = xml::tokenizerTranscript(bytes, input, attributes);
+    const std::string general = xml_general::tokenizerTranscript(bytes, input, attributes);
     if (shortcuts == general)
         return;
     std::fprintf(stderr,
-                 "The reader's shortcuts disagree with its general path (%s, %s), from line %zu:\n"
+                 "The tokenizer's shortcuts disagree with its general path (%s, %s), from line %zu:\n"
                  "---- with shortcuts\n%s---- general path\n%s----\n",
                  nameOf(input), nameOf(attributes), firstDifferingLine(shortcuts, general),
                  shortcuts.c_str(), general.c_str());
@@ -66,7 +66,7 @@ void requireAgreement(const std::string& bytes, ReaderInput input, AttributeRead
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string given(reinterpret_cast<const char*>(data), size);
     for (const std::string& bytes : {given, withByteOrderMarkToggled(given)}) {
-        for (const ReaderInput input : {ReaderInput::Pointers, ReaderInput::StringIterators}) {
+        for (const TokenizerInput input : {TokenizerInput::Pointers, TokenizerInput::StringIterators}) {
             for (const AttributeReading attributes :
                  {AttributeReading::All, AttributeReading::FirstOnly, AttributeReading::None})
                 requireAgreement(bytes, input, attributes);

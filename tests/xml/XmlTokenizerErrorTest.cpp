@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "ReaderTranscript.h"
+#include "TokenizerTranscript.h"
 #include "foundation/Utf8.h"
 #include "xml/ParseError.h"
-#include "xml/XmlReader.h"
+#include "xml/XmlTokenizer.h"
 
 namespace {
 
@@ -17,10 +17,10 @@ struct ErrorCase {
 
 void PrintTo(const ErrorCase& errorCase, std::ostream* out) { *out << errorCase.name; }
 
-class XmlReaderError : public testing::TestWithParam<ErrorCase> {};
+class XmlTokenizerError : public testing::TestWithParam<ErrorCase> {};
 
-TEST_P(XmlReaderError, StopsWithTheMessageAndPosition) {
-    const std::wstring transcript = readerTranscript(GetParam().bytes);
+TEST_P(XmlTokenizerError, StopsWithTheMessageAndPosition) {
+    const std::wstring transcript = tokenizerTranscript(GetParam().bytes);
     const std::wstring expected = L"!error: " + fromUtf8(GetParam().message);
     ASSERT_GE(transcript.size(), expected.size()) << toUtf8(transcript);
     EXPECT_EQ(transcript.substr(transcript.size() - expected.size()), expected) << toUtf8(transcript);
@@ -32,7 +32,7 @@ const std::string kDeclaration = "<?xml version=\"1.0\"?>";  // 21 bytes
 const std::string kBom = "\xEF\xBB\xBF";
 
 INSTANTIATE_TEST_SUITE_P(
-    Prolog, XmlReaderError,
+    Prolog, XmlTokenizerError,
     testing::Values(
         ErrorCase{"Empty", "", "unexpected end-of-file at row: 1, column: 1"},
         ErrorCase{"OnlyOpen", "<", "unexpected end-of-file at row: 1, column: 2"},
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(
-    Decoding, XmlReaderError,
+    Decoding, XmlTokenizerError,
     testing::Values(
         ErrorCase{"LegacyDelete", "<a>\x7F</a>", "invalid character at row: 1, column: 4"},
         ErrorCase{"LegacyNul", std::string("<a>x\0</a>", 9), "invalid character at row: 1, column: 5"},
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(
-    Markup, XmlReaderError,
+    Markup, XmlTokenizerError,
     testing::Values(
         ErrorCase{"HyphenInName", "<my-element/>", "unexpected character at row: 1, column: 4"},
         ErrorCase{"UnderscoreFirst", "<_a/>", "unexpected character at row: 1, column: 2"},
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(
-    References, XmlReaderError,
+    References, XmlTokenizerError,
     testing::Values(
         ErrorCase{"UpperCaseX", "<a>&#X41;</a>", "invalid character reference at row: 1, column: 4"},
         ErrorCase{"Zero", "<a>&#0;</a>", "invalid character reference at row: 1, column: 4"},
@@ -120,11 +120,11 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"InAttributeValue", "<a b='x&ap;'/>", "invalid character reference at row: 1, column: 8"}),
     caseName);
 
-TEST(XmlReaderErrorPosition, IsKeptZeroBased) {
+TEST(XmlTokenizerErrorPosition, IsKeptZeroBased) {
     const std::string bytes = "<a>\n  &bad;</a>";
     try {
-        xml::CXmlReader<const char*> reader(bytes.data(), bytes.data() + bytes.size());
-        while (reader.next()) {
+        xml::CXmlTokenizer<const char*> tokenizer(bytes.data(), bytes.data() + bytes.size());
+        while (tokenizer.next()) {
         }
         FAIL() << "no error";
     } catch (const xml::parse_error& error) {

@@ -1,4 +1,4 @@
-#include "ReaderTranscript.h"
+#include "TokenizerTranscript.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "xml/ParseError.h"
-#include "xml/XmlReader.h"
+#include "xml/XmlTokenizer.h"
 
 namespace xml {
 
@@ -44,15 +44,15 @@ void appendPosition(std::string& out, std::uint32_t row, std::uint32_t column) {
 }
 
 template <class Iterator>
-void appendAttributes(std::string& out, CXmlReader<Iterator>& reader, AttributeReading attributes) {
+void appendAttributes(std::string& out, CXmlTokenizer<Iterator>& tokenizer, AttributeReading attributes) {
     if (attributes == AttributeReading::None)
         return;
     bool onNewLine = false;
-    while (reader.nextAttribute(&onNewLine)) {
+    while (tokenizer.nextAttribute(&onNewLine)) {
         out += onNewLine ? "  attribute after a line break " : "  attribute ";
-        appendQuoted(out, reader.attributeName());
+        appendQuoted(out, tokenizer.attributeName());
         out += '=';
-        appendQuoted(out, reader.attributeValue().view());
+        appendQuoted(out, tokenizer.attributeValue().view());
         out += '\n';
         if (attributes == AttributeReading::FirstOnly)
             return;
@@ -63,33 +63,33 @@ template <class Iterator>
 std::string transcriptOf(Iterator begin, Iterator end, AttributeReading attributes) {
     std::string out;
     try {
-        CXmlReader<Iterator> reader(begin, end);
-        while (reader.next()) {
-            switch (reader.tokenKind()) {
+        CXmlTokenizer<Iterator> tokenizer(begin, end);
+        while (tokenizer.next()) {
+            switch (tokenizer.tokenKind()) {
                 case TokenKind::ElementStart:
                     out += "start ";
-                    appendQuoted(out, reader.tokenName());
-                    appendPosition(out, reader.tokenRow(), reader.tokenColumn());
-                    appendAttributes(out, reader, attributes);
+                    appendQuoted(out, tokenizer.tokenName());
+                    appendPosition(out, tokenizer.tokenRow(), tokenizer.tokenColumn());
+                    appendAttributes(out, tokenizer, attributes);
                     break;
                 case TokenKind::ElementEnd:
                     out += "end ";
-                    appendQuoted(out, reader.tokenName());
-                    appendPosition(out, reader.tokenRow(), reader.tokenColumn());
+                    appendQuoted(out, tokenizer.tokenName());
+                    appendPosition(out, tokenizer.tokenRow(), tokenizer.tokenColumn());
                     break;
                 case TokenKind::Text:
                     out += "text ";
-                    appendQuoted(out, reader.tokenText().view());
-                    appendPosition(out, reader.tokenRow(), reader.tokenColumn());
+                    appendQuoted(out, tokenizer.tokenText().view());
+                    appendPosition(out, tokenizer.tokenRow(), tokenizer.tokenColumn());
                     break;
                 case TokenKind::Comment:
                     out += "comment ";
-                    appendQuoted(out, reader.tokenText().view());
-                    appendPosition(out, reader.tokenRow(), reader.tokenColumn());
+                    appendQuoted(out, tokenizer.tokenText().view());
+                    appendPosition(out, tokenizer.tokenRow(), tokenizer.tokenColumn());
                     break;
             }
         }
-        out += reader.isUtf8() ? "read as UTF-8\n" : "read as legacy\n";
+        out += tokenizer.isUtf8() ? "read as UTF-8\n" : "read as legacy\n";
     } catch (const parse_error& error) {
         out += "error ";
         appendQuoted(out, std::string_view(error.what()));
@@ -100,8 +100,8 @@ std::string transcriptOf(Iterator begin, Iterator end, AttributeReading attribut
 
 }  // namespace
 
-std::string readerTranscript(const std::string& bytes, ReaderInput input, AttributeReading attributes) {
-    if (input == ReaderInput::Pointers) {
+std::string tokenizerTranscript(const std::string& bytes, TokenizerInput input, AttributeReading attributes) {
+    if (input == TokenizerInput::Pointers) {
         // A block of exactly the input's size, so that a read past its end is a sanitizer report.
         const std::vector<char> exact(bytes.begin(), bytes.end());
         return transcriptOf(exact.data(), exact.data() + exact.size(), attributes);

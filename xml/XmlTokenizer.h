@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,21 +11,21 @@ namespace xml {
 
 enum class TokenKind { Text = 1, ElementStart = 2, ElementEnd = 3, Comment = 4 };
 
-// Pull reader for one XML document held in [begin, end): one pass, front to back, with a
+// Pull tokenizer for one XML document held in [begin, end): one pass, front to back, with a
 // look-ahead of one decoded character and no copy of the input. Characters come out as UTF-16
 // code units (never above U+FFFF), whatever the width of wchar_t. Every syntax error throws
 // xml::parse_error with its position.
 //
 // Offered over `const char*` and `std::string::const_iterator`.
 template <class Iterator>
-class CXmlReader {
+class CXmlTokenizer {
 public:
     // Reads the byte order mark and the declaration, which fix the encoding for the whole
     // document.
-    CXmlReader(Iterator begin, Iterator end);
-    ~CXmlReader();
-    CXmlReader(const CXmlReader&) = delete;
-    CXmlReader& operator=(const CXmlReader&) = delete;
+    CXmlTokenizer(Iterator begin, Iterator end);
+    ~CXmlTokenizer();
+    CXmlTokenizer(const CXmlTokenizer&) = delete;
+    CXmlTokenizer& operator=(const CXmlTokenizer&) = delete;
 
     // Reads the next token; false when the input holds no further token.
     bool next();
@@ -66,38 +67,51 @@ private:
     class CStateContent;
     class CStateEnd;
 
-    // Prolog and declaration, read byte by byte before the encoding is known.
-    void readProlog();
-    bool readDeclaration();
-    void skipDeclarationSpace();
-    Iterator takeKeyword();
-    void expectKeyword(std::string_view keyword, const wchar_t* message);
-    void expectByte(char expected, const wchar_t* message);
+    // Bytes, characters and positions (XmlTokenizerCursor.inl).
     void takeByte();
     void takePlainBytesTo(Iterator p);
     void requireByte();
-
-    // Character level, shared by both encodings apart from the decoding of one character.
+    void newLine();
+    void takeLineBreak();
+    // Shared by both encodings apart from the decoding of one character.
     template <class Encoding>
     wchar_t getChar();
     template <class Encoding>
     wchar_t peekChar();
     template <class Encoding>
     void expectChar(wchar_t expected, const wchar_t* message);
+    Position here() const { return {row_, column_}; }
+    void pushBack(wchar_t c, Position before);
+    bool atEnd() const { return pending_ == 0 && cursor_ == end_; }
+    bool atMarkup() const;
+    void requireInput();
+    void markToken();
+    void setState(const CState* state);
+    [[noreturn]] void fail(const wchar_t* text) const;
+    [[noreturn]] static void failAt(const wchar_t* text, Position at);
+    // `text` ends in an apostrophe; the offending character or word follows, closed by another.
+    [[noreturn]] static void failFound(const wchar_t* text, std::wstring_view found, Position at);
+
+    // Prolog and declaration, read byte by byte before the encoding is known
+    // (XmlTokenizerProlog.inl).
+    void readProlog();
+    bool readDeclaration();
+    void skipDeclarationSpace();
+    Iterator takeKeyword();
+    void expectKeyword(std::string_view keyword, const wchar_t* message);
+    void expectByte(char expected, const wchar_t* message);
+
+    // The general path, a character at a time (XmlTokenizerMarkup.inl).
     template <class Encoding>
     std::string_view readName(std::string& scratch);
     template <class Encoding>
     void readElementStart();
     template <class Encoding>
     void readEndTag();
-    bool skipSpaceBeforeMarkup();
     template <class Encoding>
     bool skipMarkupSpace();
     template <class Encoding>
     void readText(CTextBuffer& target, wchar_t terminator, bool consumeTerminator, bool atLineStart);
-    bool takeTextRun(CTextBuffer& target, wchar_t terminator, bool& atLineStart);
-    Iterator widenTextRun(Iterator p, CTextBuffer& target, unsigned char terminator,
-                          unsigned char allowed) const;
     template <class Encoding>
     wchar_t readReference(Position ampersand);
     template <class Encoding>
@@ -106,25 +120,29 @@ private:
     void expectReferenceRest(const wchar_t* rest, Position ampersand);
     template <class Encoding>
     void readAttribute();
-    bool takePlainAttribute();
-    wchar_t takeTightEqualsAndQuote();
     template <class Encoding>
     void readComment();
 
-    Position here() const { return {row_, column_}; }
-    void pushBack(wchar_t c, Position before);
-    void newLine();
-    void takeLineBreak();
-    bool atEnd() const { return pending_ == 0 && cursor_ == end_; }
-    bool atMarkup() const;
-    void requireInput();
-    void markToken();
-    void setState(const CState* state);
-
-    [[noreturn]] void fail(const wchar_t* text) const;
-    [[noreturn]] static void failAt(const wchar_t* text, Position at);
-    // `text` ends in an apostrophe; the offending character or word follows, closed by another.
-    [[noreturn]] static void failFound(const wchar_t* text, std::wstring_view found, Position at);
+    // The usual markup straight from the bytes (XmlTokenizerShortcuts.inl). Each takes nothing,
+    // and says so, unless canShortcut().
+    bool canShortcut() const;
+    bool takeUsualDeclaration();
+    template <class Encoding>
+    bool takeUsualTag();
+    bool atUsualTagEnd() const;
+    wchar_t takeUsualTagEnd();
+    bool takeUsualEndTagClose();
+    std::optional<std::string_view> takeNameBytes(std::string& scratch);
+    wchar_t peekPlainByte() const;
+    std::optional<bool> nextPlainAttribute(bool* onNewLine);
+    bool takePlainAttribute();
+    wchar_t takeTightEqualsAndQuote();
+    bool skipSpaceBeforeMarkup();
+    bool takeMarkupSpaceBytes(bool& lineBreak);
+    bool takeTextRun(CTextBuffer& target, wchar_t terminator, bool& atLineStart);
+    Iterator widenTextRun(Iterator p, CTextBuffer& target, unsigned char terminator,
+                          unsigned char allowed) const;
+    void takeCommentBytes();
 
     bool isUtf8_ = false;
     Iterator cursor_;
@@ -144,7 +162,7 @@ private:
     const CState* state_ = nullptr;
 };
 
-extern template class CXmlReader<const char*>;
-extern template class CXmlReader<std::string::const_iterator>;
+extern template class CXmlTokenizer<const char*>;
+extern template class CXmlTokenizer<std::string::const_iterator>;
 
 }  // namespace xml
