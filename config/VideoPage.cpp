@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "config/ConfigDlg.h"
 #include "config/resource.h"
 #include "framework/DataExchange.h"
 #include "framework/MessageBox.h"
@@ -43,7 +42,8 @@ BEGIN_MESSAGE_MAP(CVideoPage, CPropertyPage)
     ON_BN_CLICKED(IDC_AUTODETECT, &CVideoPage::OnBnClickedAutodetect)
 END_MESSAGE_MAP()
 
-CVideoPage::CVideoPage() : CPropertyPage(IDD_VIDEO_PAGE) {}
+CVideoPage::CVideoPage(SettingsModel& model, const ConfigSwitches& switches)
+    : CPropertyPage(IDD_VIDEO_PAGE), model(model), switches(switches) {}
 
 void CVideoPage::DoDataExchange(CDataExchange* pDX) {
     CPropertyPage::DoDataExchange(pDX);
@@ -65,7 +65,6 @@ BOOL CVideoPage::OnInitDialog() {
 }
 
 void CVideoPage::showAdapter() {
-    SettingsModel& model = modelOf(*this);
     if (model.adapter().supportsFullHdr())
         addStrings(hdrList, {IDS_HDR_OFF, IDS_HDR_SIMPLE, IDS_HDR_FULL});
     else
@@ -82,12 +81,11 @@ void CVideoPage::showAdapter() {
     }
 
     refreshControls();
-    if (switchesOf(*this).autoDetect)
+    if (switches.autoDetect)
         OnBnClickedAutodetect();
 }
 
 void CVideoPage::refreshControls() {
-    SettingsModel& model = modelOf(*this);
     const RendererSettings& settings = model.settings();
 
     resolutionList.SetCurSel(0);
@@ -128,7 +126,7 @@ void CVideoPage::fillRefreshRateList() {
     std::vector<std::uint32_t> rates;
     const int selected = resolutionList.GetCurSel();
     if (selected >= 0)
-        modelOf(*this).fillRefreshRates(resolutions[selected].first, resolutions[selected].second, rates);
+        model.fillRefreshRates(resolutions[selected].first, resolutions[selected].second, rates);
     std::sort(rates.begin(), rates.end());
 
     refreshRateList.ResetContent();
@@ -152,7 +150,7 @@ void CVideoPage::selectRefreshRate(DWORD rate) {
 }
 
 void CVideoPage::updateAntialiasingRange() {
-    const DWORD levels = modelOf(*this).adapter().getAntialiasingLevels(hdrList.GetCurSel() == 2);
+    const DWORD levels = model.adapter().getAntialiasingLevels(hdrList.GetCurSel() == 2);
     // Unsigned: no levels at all also gives the top of the range.
     maxAntialiasingLevel = std::min(levels - 1, DWORD{4});
     antialiasingSpin.SetRange32(0, static_cast<int>(maxAntialiasingLevel));
@@ -207,7 +205,7 @@ void CVideoPage::OnBnClickedAutodetect() {
     bool fitted;
     {
         CWaitCursor wait;
-        fitted = modelOf(*this).autoDetect();
+        fitted = model.autoDetect();
         refreshControls();
     }
     if (!fitted)
@@ -215,7 +213,7 @@ void CVideoPage::OnBnClickedAutodetect() {
 }
 
 void CVideoPage::OnOK() {
-    RendererSettings& settings = modelOf(*this).settings();
+    RendererSettings& settings = model.settings();
     const int resolution = resolutionList.GetCurSel();
     if (resolution >= 0) {
         settings.width = resolutions[resolution].first;
