@@ -49,7 +49,7 @@ public:
 
     // Follows the references noted while reading, in document order: each `refer` element
     // gives way to copies of the children of the node it names, and gives its text to an
-    // element without one. Throws CXmlParser::InitError as `reference` does.
+    // element without one. Throws CViewInitError as `reference` does.
     void followReferences(const CXmlReference& reference);
 
 private:

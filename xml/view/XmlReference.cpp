@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "foundation/CSafeString.h"
-#include "xml/view/CXmlParser.h"
 #include "xml/view/DocumentArena.h"
 #include "xml/view/DocumentPath.h"
 #include "xml/view/IXmlResolver.h"
+#include "xml/view/ViewInitError.h"
 #include "xml/ParseError.h"
 
 namespace detail {
@@ -55,7 +55,7 @@ const CXmlParserNode& CXmlReference::follow(const CXmlParserNode& refer, std::ui
                                             std::uint32_t column) const {
     const CViewText* fileName = firstAttribute(refer, L"filename");
     if (fileName == nullptr)
-        throw CXmlParser::InitError(L"filename was not found in reference in " + location(row, column));
+        throw CViewInitError(L"filename was not found in reference in " + location(row, column));
     if (resolver_ == nullptr)
         cannotResolve(row, column, L" because no resolver was specified");
     if (loadsInProgress >= kMaxDepth)
@@ -99,7 +99,7 @@ std::wstring CXmlReference::location(std::uint32_t row, std::uint32_t column) co
 }
 
 void CXmlReference::cannotResolve(std::uint32_t row, std::uint32_t column, const std::wstring& why) const {
-    throw CXmlParser::InitError(L"can't resolve reference in " + location(row, column) + why);
+    throw CViewInitError(L"can't resolve reference in " + location(row, column) + why);
 }
 
 }  // namespace detail
