@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "config/FactsAdapter.h"
 #include "config/HardwareProfiles.h"
+#include "config/RecordedAdapter.h"
 
 namespace {
 
@@ -19,8 +19,8 @@ std::uint32_t twoBytes(const std::uint8_t* data) {
     return static_cast<std::uint32_t>(data[0]) | static_cast<std::uint32_t>(data[1]) << 8;
 }
 
-AdapterFacts adapterFrom(const std::uint8_t* header, std::string description) {
-    AdapterFacts facts;
+AdapterRecord adapterFrom(const std::uint8_t* header, std::string description) {
+    AdapterRecord facts;
     facts.vendor = twoBytes(header);
     facts.device = twoBytes(header + 2);
     facts.memory = twoBytes(header + 4);
@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const std::size_t descriptionSize = std::min<std::size_t>(data[9], size - kHeaderSize);
     const char* rest = reinterpret_cast<const char*>(data + kHeaderSize);
-    CFactsAdapter adapter(adapterFrom(data, std::string(rest, descriptionSize)));
+    CRecordedAdapter adapter(adapterFrom(data, std::string(rest, descriptionSize)));
     // The program hands the table on up to its first zero byte.
     const std::string table(rest + descriptionSize, size - kHeaderSize - descriptionSize);
 

@@ -194,10 +194,10 @@ TEST(HardwareProfiles, ChoosesTheProfileAndItsSettings) {
         DeleteFileW(profilesPath.c_str());
         if (!row.profiles.empty())
             folder.writeFile(L"profiles.xml", row.profiles);
-        AdapterFacts facts = readAdapterFile(folder.writeFile(L"adapter.xml", row.adapter));
+        AdapterRecord facts = readAdapterFile(folder.writeFile(L"adapter.xml", row.adapter));
         if (row.description)
             facts.description = row.description;
-        CStoredAdapter stored(facts);
+        CRecordedRendererDesc stored(facts);
         // Starts far from the lowest settings, so that every field must be set.
         RendererSettings settings{1, 1, 99, true, 2, 9, 9, 0, 0};
         const std::optional<ProfileChoice> choice = detectSettings(profilesPath, stored, settings);

@@ -15,7 +15,7 @@ std::string number(unsigned long long value) {
 }  // namespace
 
 int runAutodetect(const std::vector<std::wstring>& arguments) {
-    CStoredAdapter adapter(readAdapterFile(arguments[1]));
+    CRecordedRendererDesc adapter(readAdapterFile(arguments[1]));
     RendererSettings settings;
     const std::optional<ProfileChoice> choice = detectSettings(arguments[0], adapter, settings);
     std::string json = "{\"profile\":";
