@@ -14,12 +14,11 @@
 #include "LauncherProcess.h"
 #include "OutsideBuilds.h"
 #include "SettingsSheet.h"
+#include "config/resource.h"
 #include "foundation/Utf8.h"
 #include "support/FileBytes.h"
 
 namespace {
-
-enum : int { kResolution = 1000, kRefreshRate = 1009 };
 
 // Bonus 7, speed 2.5 (25 points), 3 video attributes, height 768 and windowed (1): 804 points.
 const char* const kConfig =
@@ -135,11 +134,11 @@ TEST(PlatformAbi, FirstStartDescribesTheAdapterThenTheGameRuns) {
     const SettingsSheet sheet = SettingsSheet::waitFor(*utility);
     ASSERT_TRUE(sheet.found());
     const DialogControls page = sheet.page();
-    const ComboState resolutions = page.combo(kResolution);
+    const ComboState resolutions = page.combo(IDC_RESOLUTION);
     EXPECT_EQ(resolutions.texts(), (std::vector<std::wstring>{L"800x600", L"1024x768",
                                                               L"1280x1024"}));
     EXPECT_EQ(resolutions.selection, 2);
-    const ComboState rates = page.combo(kRefreshRate);
+    const ComboState rates = page.combo(IDC_REFRESH_RATE);
     std::vector<LPARAM> rateData;
     for (const ComboItem& item : rates.items)
         rateData.push_back(item.data);
