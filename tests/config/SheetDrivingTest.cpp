@@ -10,10 +10,10 @@
 #include <windows.h>
 
 #include "CaseName.h"
+#include "DrivenSheet.h"
 #include "GameFolder.h"
 #include "Keyboard.h"
 #include "LauncherProcess.h"
-#include "SettingsSheet.h"
 #include "foundation/Paths.h"
 
 namespace {
@@ -39,7 +39,7 @@ protected:
     }
 
     LauncherProcess process{program()};
-    SettingsSheet sheet = SettingsSheet::waitFor(process, kCaption);
+    DrivenSheet sheet = DrivenSheet::waitFor(process, kCaption);
 };
 
 TEST_F(SheetDriving, ReadsTheSheetAndItsFirstPage) {
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(SheetDriving, LeavingWithoutOk, ::testing::ValuesIn(exi
 TEST(ProgramDriving, ArgumentsReachTheProgramAndItsFirstMessageBoxIsAnswered) {
     LauncherProcess process(combinePath(getModuleFolder(), L"SampleSheet.exe"), L"ask");
     EXPECT_EQ(process.nextMessageBox(), (SeenMessageBox{L"sample", L"Before the sheet"}));
-    const SettingsSheet sheet = SettingsSheet::waitFor(process, kCaption);
+    const DrivenSheet sheet = DrivenSheet::waitFor(process, kCaption);
     ASSERT_TRUE(sheet.found());
     sheet.pressCancel();
     EXPECT_TRUE(process.finish().empty());

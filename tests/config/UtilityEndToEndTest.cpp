@@ -80,7 +80,7 @@ TEST_F(UtilityEndToEnd, ShowsTheSheetBeforeTheAdapterIsDescribedAndFillsThePageF
     // Shown while the library has not yet been asked for the display sizes.
     EXPECT_EQ(linesStartingWith(folder->rendererRecord(), {L"enumResolutions"}),
               std::vector<std::wstring>{});
-    sheet.emplace(SettingsSheet::waitFor(*process));
+    sheet.emplace(DrivenSheet::waitFor(*process));
     ASSERT_TRUE(sheet->found());
     EXPECT_EQ(VideoPageView::of(page()), kFileView);
     sheet->pressCancel();
@@ -338,7 +338,7 @@ TEST_P(CommandLine, HonoursOnlyTheExactSwitches) {
         EXPECT_EQ(process->nextMessageBox(),
                   (SeenMessageBox{utility_text::kCaption, utility_text::kOutOfVideoMemory}));
     }
-    sheet.emplace(SettingsSheet::waitFor(*process));
+    sheet.emplace(DrivenSheet::waitFor(*process));
     ASSERT_TRUE(sheet->found());
     EXPECT_EQ(VideoPageView::of(page()), c.choosesAutomatically ? fittingProfileView() : kFileView);
     sheet->pressCancel();
@@ -367,7 +367,7 @@ TEST_F(UtilityEndToEnd, AutodetectWithoutAFittingProfileWarnsAndShowsTheLowestSe
     start(L"/autodetect");
     EXPECT_EQ(process->nextMessageBox(),
               (SeenMessageBox{utility_text::kCaption, utility_text::kAutodetectFailed}));
-    sheet.emplace(SettingsSheet::waitFor(*process));
+    sheet.emplace(DrivenSheet::waitFor(*process));
     ASSERT_TRUE(sheet->found());
     EXPECT_EQ(VideoPageView::of(page()),
               (VideoPageView{L"800x600", 75, false, 1, L"(vypnuto)", L"(vypnuto)", 0, 0}));

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "ConfigGameFolder.h"
+#include "DrivenSheet.h"
 #include "LauncherProcess.h"
-#include "SettingsSheet.h"
 #include "UtilityPages.h"
 
 // "profiles.xml" with one profile for the test renderer's adapter (vendor 4318, device
@@ -27,7 +27,7 @@ protected:
     ConfigGameFolder& prepare(const std::string& rendererLines = "");
     // Starts config.exe with `arguments`; open() also waits for the settings sheet.
     LauncherProcess& start(const std::wstring& arguments = L"");
-    SettingsSheet& open(const std::wstring& arguments = L"");
+    DrivenSheet& open(const std::wstring& arguments = L"");
     DialogControls page() const { return sheet->page(); }
     // Presses OK and lets the utility end; fails the test on any message box.
     void confirm();
@@ -41,7 +41,7 @@ protected:
 
     std::optional<ConfigGameFolder> folder;
     std::optional<LauncherProcess> process;
-    std::optional<SettingsSheet> sheet;
+    std::optional<DrivenSheet> sheet;
     // The first start: the game, and the utility it started.
     std::optional<LauncherProcess> game;
     std::unique_ptr<LauncherProcess> utility;

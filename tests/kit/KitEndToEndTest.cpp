@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "DesktopWindows.h"
+#include "DrivenSheet.h"
 #include "GameFolder.h"
 #include "LauncherProcess.h"
 #include "OutsideBuilds.h"
-#include "SettingsSheet.h"
 #include "foundation/Utf8.h"
 #include "support/FileBytes.h"
 
@@ -65,7 +65,7 @@ TEST(KitSamples, FirstStartThenTheGame) {
     LauncherProcess game(folder.gameExe());
     const std::unique_ptr<LauncherProcess> utility = game.waitForChild(L"config.exe");
     ASSERT_TRUE(utility);
-    const SettingsSheet sheet = SettingsSheet::waitFor(*utility);
+    const DrivenSheet sheet = DrivenSheet::waitFor(*utility);
     ASSERT_TRUE(sheet.found());
     sheet.pressOk();
     EXPECT_EQ(utility->finish(), std::vector<SeenMessageBox>{});

@@ -10,10 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include "DrivenSheet.h"
 #include "GameFolder.h"
 #include "LauncherProcess.h"
 #include "OutsideBuilds.h"
-#include "SettingsSheet.h"
 #include "config/resource.h"
 #include "foundation/Utf8.h"
 #include "support/FileBytes.h"
@@ -131,7 +131,7 @@ TEST(PlatformAbi, FirstStartDescribesTheAdapterThenTheGameRuns) {
     LauncherProcess game(folder.gameExe());
     const std::unique_ptr<LauncherProcess> utility = game.waitForChild(L"config.exe");
     ASSERT_TRUE(utility);
-    const SettingsSheet sheet = SettingsSheet::waitFor(*utility);
+    const DrivenSheet sheet = DrivenSheet::waitFor(*utility);
     ASSERT_TRUE(sheet.found());
     const DialogControls page = sheet.page();
     const ComboState resolutions = page.combo(IDC_RESOLUTION);
