@@ -16,8 +16,8 @@
 
 namespace {
 
-using detail::CViewText;
-using detail::CXmlParserNode;
+using xml::view::CViewText;
+using xml::view::CXmlParserNode;
 typedef std::vector<std::wstring> Names;
 
 TEST(XmlParser, DocumentWithoutRootElementIsMalformed) {

@@ -32,9 +32,9 @@ public:
     // Valid, with everything reached from it, until the parser is destroyed.
     IXmlReaderNode* getRoot() override;
 
-    const std::shared_ptr<detail::CDocumentArena>& storage() const { return storage_; }
+    const std::shared_ptr<xml::view::CDocumentArena>& storage() const { return storage_; }
 
 private:
-    std::shared_ptr<detail::CDocumentArena> storage_;
-    detail::CXmlParserNode* root_;
+    std::shared_ptr<xml::view::CDocumentArena> storage_;
+    xml::view::CXmlParserNode* root_;
 };

@@ -9,9 +9,7 @@
 #include "xml/view/TextRoom.h"
 #include "xml/XmlReader.h"
 
-class CXmlParser;
-
-namespace detail {
+namespace xml::view {
 
 class CDocumentArena;
 class CXmlReference;
@@ -36,7 +34,7 @@ public:
     };
 
     // Lends `reader` room for its texts in `arena`.
-    CXmlParserNodeBuilder(CXmlParser* owner, CDocumentArena& arena, xml::CXmlReader<const char*>& reader);
+    CXmlParserNodeBuilder(CDocumentArena& arena, xml::CXmlReader<const char*>& reader);
 
     Element open(xml::CXmlReader<const char*>& reader, std::uint32_t depth);
     void text(Element& parent, const xml::CXmlReader<const char*>& reader);
@@ -65,7 +63,6 @@ private:
 
     void spliceReferences(const NotedReference* first, const NotedReference* last);
 
-    CXmlParser* owner_;
     CDocumentArena& arena_;
     CNameTable names_;
     CTextRoom texts_;
@@ -78,4 +75,4 @@ private:
     std::vector<NotedReference> references_;
 };
 
-}  // namespace detail
+}  // namespace xml::view

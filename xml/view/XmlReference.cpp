@@ -3,13 +3,14 @@
 #include <memory>
 
 #include "foundation/CSafeString.h"
+#include "xml/view/CXmlParserNode.h"
 #include "xml/view/DocumentArena.h"
 #include "xml/view/DocumentPath.h"
 #include "xml/view/IXmlResolver.h"
 #include "xml/view/ViewInitError.h"
 #include "xml/ParseError.h"
 
-namespace detail {
+namespace xml::view {
 
 namespace {
 
@@ -89,7 +90,7 @@ const CXmlParserNode& CXmlReference::follow(const CXmlParserNode& refer, std::ui
         }
     }
     // The loaded document goes with `data`; what it holds stays for the copies to share.
-    arena_.keepAlive(target->owner()->storage());
+    arena_.keepAlive(target->storage().shared_from_this());
     return *target;
 }
 
@@ -102,4 +103,4 @@ void CXmlReference::cannotResolve(std::uint32_t row, std::uint32_t column, const
     throw CViewInitError(L"can't resolve reference in " + location(row, column) + why);
 }
 
-}  // namespace detail
+}  // namespace xml::view

@@ -5,7 +5,7 @@
 
 class IXmlResolver;
 
-namespace detail {
+namespace xml::view {
 
 class CDocumentArena;
 class CXmlParserNode;
@@ -39,4 +39,4 @@ private:
     const wchar_t* documentName_;
 };
 
-}  // namespace detail
+}  // namespace xml::view
