@@ -38,7 +38,7 @@ void waitUntilForeground(HWND window) {
 
 }  // namespace
 
-DrivenSheet DrivenSheet::waitFor(const LauncherProcess& process, const wchar_t* caption) {
+DrivenSheet DrivenSheet::waitFor(const WatchedProcess& process, const wchar_t* caption) {
     for (DWORD waited = 0; process.running() && waited < kTimeLimitMs; waited += kPollMs) {
         for (HWND window : topLevelWindows(process.id(), L"#32770")) {
             if (isMessageBox(window)) {

@@ -7,7 +7,7 @@
 #include <windows.h>
 
 #include "DialogControls.h"
-#include "LauncherProcess.h"
+#include "WatchedProcess.h"
 
 // The settings utility's caption.
 extern const wchar_t* const kSettingsCaption;
@@ -20,7 +20,7 @@ class DrivenSheet {
 public:
     // Waits for the visible sheet with `caption` of the process; not found() (and the test
     // failed) when the process ends, shows a message box first, or shows no sheet in time.
-    static DrivenSheet waitFor(const LauncherProcess& process,
+    static DrivenSheet waitFor(const WatchedProcess& process,
                                  const wchar_t* caption = kSettingsCaption);
 
     bool found() const { return sheet_ != nullptr; }

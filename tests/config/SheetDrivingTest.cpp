@@ -13,7 +13,7 @@
 #include "DrivenSheet.h"
 #include "GameFolder.h"
 #include "Keyboard.h"
-#include "LauncherProcess.h"
+#include "WatchedProcess.h"
 #include "foundation/Paths.h"
 
 namespace {
@@ -38,7 +38,7 @@ protected:
         return lines;
     }
 
-    LauncherProcess process{program()};
+    WatchedProcess process{program()};
     DrivenSheet sheet = DrivenSheet::waitFor(process, kCaption);
 };
 
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(SheetDriving, LeavingWithoutOk, ::testing::ValuesIn(exi
                          caseName<SheetExit>);
 
 TEST(ProgramDriving, ArgumentsReachTheProgramAndItsFirstMessageBoxIsAnswered) {
-    LauncherProcess process(combinePath(getModuleFolder(), L"SampleSheet.exe"), L"ask");
+    WatchedProcess process(combinePath(getModuleFolder(), L"SampleSheet.exe"), L"ask");
     EXPECT_EQ(process.nextMessageBox(), (SeenMessageBox{L"sample", L"Before the sheet"}));
     const DrivenSheet sheet = DrivenSheet::waitFor(process, kCaption);
     ASSERT_TRUE(sheet.found());
@@ -159,8 +159,8 @@ TEST(ProgramDriving, FindsTheProcessThatAnotherOneStarted) {
     GameFolder folder(currentTestName());
     folder.setFirstRun(1);
     folder.addStandInConfig("delayMs=2000");
-    LauncherProcess game(folder.gameExe());
-    const std::unique_ptr<LauncherProcess> utility = game.waitForChild(L"config.exe");
+    WatchedProcess game(folder.gameExe());
+    const std::unique_ptr<WatchedProcess> utility = game.waitForChild(L"config.exe");
     ASSERT_TRUE(utility);
     EXPECT_TRUE(utility->running());
     EXPECT_TRUE(utility->finish().empty());

@@ -20,7 +20,7 @@ ConfigGameFolder& UtilityTest::prepare(const std::string& rendererLines) {
     return folder.emplace(currentTestName(), rendererLines);
 }
 
-LauncherProcess& UtilityTest::start(const std::wstring& arguments) {
+WatchedProcess& UtilityTest::start(const std::wstring& arguments) {
     if (!folder)
         prepare();
     return process.emplace(folder->configExe(), arguments);

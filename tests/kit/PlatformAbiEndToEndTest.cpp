@@ -12,8 +12,8 @@
 
 #include "DrivenSheet.h"
 #include "GameFolder.h"
-#include "LauncherProcess.h"
 #include "OutsideBuilds.h"
+#include "WatchedProcess.h"
 #include "config/resource.h"
 #include "foundation/Utf8.h"
 #include "support/FileBytes.h"
@@ -68,7 +68,7 @@ TEST(PlatformAbi, TheGameRunsTheModuleThroughEverySlotItUses) {
     GameFolder folder(currentTestName());
     usePlatformModule(folder);
 
-    LauncherProcess game(folder.gameExe());
+    WatchedProcess game(folder.gameExe());
     EXPECT_EQ(game.finish(), std::vector<SeenMessageBox>{});
     EXPECT_EQ(game.exitCode(), kPoints);
     EXPECT_EQ(moduleRecord(folder), kWholeRun);
@@ -96,7 +96,7 @@ TEST_P(PlatformAbiFailures, ShowTheModulesTextAndEndEveryObject) {
     usePlatformModule(folder);
     folder.writeData(failure.document, failure.text);
 
-    LauncherProcess game(folder.gameExe());
+    WatchedProcess game(folder.gameExe());
     EXPECT_EQ(game.finish(), (std::vector<SeenMessageBox>{{folder.title(), failure.message}}));
     EXPECT_EQ(game.exitCode(), 0);
     EXPECT_EQ(linesStartingWith(moduleRecord(folder), {L"destroy"}), failure.destroyed);
@@ -128,8 +128,8 @@ TEST(PlatformAbi, FirstStartDescribesTheAdapterThenTheGameRuns) {
     const std::wstring shared = folder.sharedDataFolder();
     std::filesystem::remove_all(std::filesystem::path(shared));
 
-    LauncherProcess game(folder.gameExe());
-    const std::unique_ptr<LauncherProcess> utility = game.waitForChild(L"config.exe");
+    WatchedProcess game(folder.gameExe());
+    const std::unique_ptr<WatchedProcess> utility = game.waitForChild(L"config.exe");
     ASSERT_TRUE(utility);
     const DrivenSheet sheet = DrivenSheet::waitFor(*utility);
     ASSERT_TRUE(sheet.found());

@@ -8,7 +8,7 @@
 #include <shlobj.h>
 
 #include "GameFolder.h"
-#include "LauncherProcess.h"
+#include "WatchedProcess.h"
 #include "foundation/Paths.h"
 #include "foundation/Utf8.h"
 #include "tests/crash/CrashFiles.h"
@@ -32,7 +32,7 @@ fs::path userFolder(const GameFolder& game) {
 // images are without DWARF, so that the report names our code only from the program databases.
 void crash(const GameFolder& game) {
     game.useImagesWithoutDwarf();
-    LauncherProcess launcher(game.gameExe());
+    WatchedProcess launcher(game.gameExe());
     EXPECT_TRUE(launcher.finish().empty());
     EXPECT_EQ(static_cast<DWORD>(launcher.exitCode()), static_cast<DWORD>(EXCEPTION_ACCESS_VIOLATION));
 }
