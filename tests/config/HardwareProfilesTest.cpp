@@ -54,9 +54,9 @@ std::string outcome(const std::optional<ProfileChoice>& choice, const RendererSe
                : std::string("fallback: ");
     return text + std::to_string(s.width) + "x" + std::to_string(s.height) + "@" +
            std::to_string(s.refreshRate) + " vsync " + std::to_string(s.vsync) + " hdr " +
-           std::to_string(s.hdrMode) + " aa " + std::to_string(s.antialiasing) + " aniso " +
-           std::to_string(s.anisotropy) + " texture " + std::to_string(s.textureQuality) +
-           " lightmap " + std::to_string(s.lightmapQuality);
+           std::to_string(numberOf(s.hdrMode)) + " aa " + std::to_string(s.antialiasing) + " aniso " +
+           std::to_string(s.anisotropy) + " texture " + std::to_string(numberOf(s.textureQuality)) +
+           " lightmap " + std::to_string(numberOf(s.lightmapQuality));
 }
 
 const char kFallback[] =
