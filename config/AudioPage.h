@@ -1,12 +1,16 @@
 #pragma once
 
+#include "config/SettingsModel.h"
 #include "framework/PropertyPage.h"
 
-// The sound page: low or high sound quality.
+// The sound page: low or high sound quality of the model.
 class CAudioPage : public CPropertyPage {
 public:
-    CAudioPage();
+    explicit CAudioPage(SettingsModel& model);
 
     BOOL OnInitDialog() override;
     void OnOK() override;
+
+private:
+    SettingsModel& model;
 };

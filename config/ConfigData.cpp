@@ -6,10 +6,10 @@
 #include <string>
 #include <utility>
 
+#include "config/DescribedAdapter.h"
 #include "config/FolderChain.h"
 #include "config/GameModuleNames.h"
 #include "config/ProfilesFile.h"
-#include "config/RendererDescAdapter.h"
 #include "config/SettingsElements.h"
 #include "config/SettingsFiles.h"
 #include "foundation/GameFolderLayout.h"
@@ -188,6 +188,6 @@ void CConfigData::fillRefreshRates(DWORD width, DWORD height, std::vector<std::u
 }
 
 void CConfigData::pickHighestRefreshRate() {
-    CRendererDescAdapter asked(adapter());
+    CDescribedAdapter asked(adapter());
     ::pickHighestRefreshRate(asked, settings());
 }

@@ -8,7 +8,11 @@
 #include "framework/WaitCursor.h"
 
 CConfigDlg::CConfigDlg(SettingsModel* model, const ConfigSwitches& switches)
-    : CPropertySheet(IDS_SHEET_CAPTION), model(model), switches(switches) {
+    : CPropertySheet(IDS_SHEET_CAPTION),
+      model(model),
+      switches(switches),
+      videoPage(*model, this->switches),
+      audioPage(*model) {
     // No help at all: neither the Help button nor the "?" Windows puts in a sheet's caption.
     m_psh.dwFlags &= ~PSH_HASHELP;
     m_psh.dwFlags |= PSH_NOAPPLYNOW | PSH_NOCONTEXTHELP;
@@ -31,20 +35,4 @@ void CConfigDlg::OnShown() {
         return;
     }
     videoPage.showAdapter();
-}
-
-namespace {
-
-CConfigDlg& sheetOf(const CPropertyPage& page) {
-    return *static_cast<CConfigDlg*>(page.GetParentSheet());
-}
-
-}  // namespace
-
-SettingsModel& modelOf(const CPropertyPage& page) {
-    return *sheetOf(page).model;
-}
-
-const ConfigSwitches& switchesOf(const CPropertyPage& page) {
-    return sheetOf(page).switches;
 }

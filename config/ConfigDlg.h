@@ -7,25 +7,20 @@
 #include "framework/PropertySheet.h"
 
 // The settings dialog: the video and the sound page over the model, OK and Cancel, no Apply and
-// no Help. The pages find the model and the program's switches through the sheet. OK saves the
-// model; a save that fails is shown and keeps the dialog open.
+// no Help. OK saves the model; a save that fails is shown and keeps the dialog open.
 class CConfigDlg : public CPropertySheet {
 public:
     CConfigDlg(SettingsModel* model, const ConfigSwitches& switches);
-
-    SettingsModel* model;  // not owned
-    const ConfigSwitches switches;
-    CVideoPage videoPage;
-    CAudioPage audioPage;
 
 protected:
     void OnOK() override;
     // Has the model describe the video adapter, which may take a while, and the video page (the
     // first one) show it; a model that cannot is shown, and the dialog ends.
     void OnShown() override;
-};
 
-// The model of the sheet that owns `page`'s window.
-SettingsModel& modelOf(const CPropertyPage& page);
-// The switches of the program that opened that sheet.
-const ConfigSwitches& switchesOf(const CPropertyPage& page);
+private:
+    SettingsModel* model;  // not owned
+    const ConfigSwitches switches;
+    CVideoPage videoPage;
+    CAudioPage audioPage;
+};

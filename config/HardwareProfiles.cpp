@@ -179,7 +179,7 @@ std::optional<ProfileChoice> chooseSettings(const char* profilesText, VideoAdapt
         // An unreadable table or a failing adapter is no reason to leave the settings unset.
     }
     settings = RendererSettings{};
-    settings.hdrMode = 1;
+    settings.hdrMode = HdrMode::Simple;
     pickHighestRefreshRate(adapter, settings);
     return std::nullopt;
 }
@@ -205,15 +205,17 @@ void applySettingsElement(const xml::CXmlNodeElement& element, VideoAdapter& ada
     if (element.firstElement(L"VSync"))
         settings.vsync = true;
     if (const std::optional<bool> fullHdr = childBool(element, L"HDR"))
-        settings.hdrMode = *fullHdr ? 2 : 1;
+        settings.hdrMode = *fullHdr ? HdrMode::Full : HdrMode::Simple;
     // The antialiasing limit depends on the HDR mode, so it comes after "HDR".
     if (const std::optional<unsigned int> level = childUInt(element, L"Antialiasing"))
         settings.antialiasing =
-            std::min<std::uint32_t>(*level, adapter.antialiasingLevels(settings.hdrMode == 2));
+            std::min<std::uint32_t>(*level, adapter.antialiasingLevels(settings.hdrMode == HdrMode::Full));
     if (const std::optional<unsigned int> quality = childUInt(element, L"TextureQuality"))
-        settings.textureQuality = std::min<std::uint32_t>(*quality, 1);
+        settings.textureQuality = static_cast<TextureQuality>(
+            std::min(*quality, static_cast<unsigned int>(TextureQuality::Low)));
     if (const std::optional<unsigned int> quality = childUInt(element, L"LightmapQuality"))
-        settings.lightmapQuality = std::min<std::uint32_t>(*quality, 2);
+        settings.lightmapQuality = static_cast<LightmapQuality>(
+            std::min(*quality, static_cast<unsigned int>(LightmapQuality::Low)));
     if (const std::optional<unsigned int> degree = childUInt(element, L"Anisotropy"))
         settings.anisotropy = std::min<std::uint32_t>(*degree, adapter.maxAnisotropy());
 }

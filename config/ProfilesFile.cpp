@@ -3,7 +3,7 @@
 #include <exception>
 #include <memory>
 
-#include "config/RendererDescAdapter.h"
+#include "config/DescribedAdapter.h"
 #include "xml/FileToMemory.h"
 
 std::optional<ProfileChoice> detectSettings(const std::wstring& profilesPath,
@@ -15,6 +15,6 @@ std::optional<ProfileChoice> detectSettings(const std::wstring& profilesPath,
     } catch (const std::exception&) {
         // No table: the fallback settings.
     }
-    CRendererDescAdapter asked(adapter);
+    CDescribedAdapter asked(adapter);
     return chooseSettings(file ? file->data : nullptr, asked, settings);
 }

@@ -10,6 +10,13 @@ void readUInt(const xml::CXmlNodeElement& root, const wchar_t* name, std::uint32
         field = *value;
 }
 
+// A quality level, kept as read even when out of range.
+template <class Level>
+void readLevel(const xml::CXmlNodeElement& root, const wchar_t* name, Level& field) {
+    if (const auto value = childUInt(root, name))
+        field = static_cast<Level>(*value);
+}
+
 }  // namespace
 
 void readRendererSettings(const xml::CXmlNodeElement& root, RendererSettings& settings) {
@@ -23,16 +30,17 @@ void readRendererSettings(const xml::CXmlNodeElement& root, RendererSettings& se
     if (const xml::CXmlNodeElement* hdr = root.firstElement(L"HDR")) {
         const std::wstring* simple = hdr->attributeValue(L"simple");
         bool isSimple = false;
-        settings.hdrMode =
-            simple != nullptr && xml::parseBool(simple->c_str(), &isSimple) && isSimple ? 1 : 2;
+        settings.hdrMode = simple != nullptr && xml::parseBool(simple->c_str(), &isSimple) && isSimple
+                               ? HdrMode::Simple
+                               : HdrMode::Full;
     } else {
-        settings.hdrMode = 0;
+        settings.hdrMode = HdrMode::Off;
     }
     readUInt(root, L"RefreshRate", settings.refreshRate);
     readUInt(root, L"Antialiasing", settings.antialiasing);
     readUInt(root, L"Anisotropy", settings.anisotropy);
-    readUInt(root, L"TextureQuality", settings.textureQuality);
-    readUInt(root, L"LightmapQuality", settings.lightmapQuality);
+    readLevel(root, L"TextureQuality", settings.textureQuality);
+    readLevel(root, L"LightmapQuality", settings.lightmapQuality);
 }
 
 void readSoundSettings(const xml::CXmlNodeElement& root, bool& highSoundQuality) {
@@ -50,20 +58,20 @@ void writeRendererSettings(const RendererSettings& settings, xml::CXmlNodeElemen
         findOrAddChild(root, L"VSync");
     else
         removeChildren(root, L"VSync");
-    if (settings.hdrMode == 0) {
+    if (settings.hdrMode == HdrMode::Off) {
         removeChildren(root, L"HDR");
     } else {
         xml::CXmlNodeElement& hdr = findOrAddChild(root, L"HDR");
-        if (settings.hdrMode == 1)
+        if (settings.hdrMode == HdrMode::Simple)
             hdr.setAttribute(L"simple", L"1");
-        else if (settings.hdrMode == 2)
+        else if (settings.hdrMode == HdrMode::Full)
             hdr.clearAttributes();
     }
     setChildText(root, L"RefreshRate", std::to_wstring(settings.refreshRate));
     setChildText(root, L"Antialiasing", std::to_wstring(settings.antialiasing));
     setChildText(root, L"Anisotropy", std::to_wstring(settings.anisotropy));
-    setChildText(root, L"LightmapQuality", std::to_wstring(settings.lightmapQuality));
-    setChildText(root, L"TextureQuality", std::to_wstring(settings.textureQuality));
+    setChildText(root, L"LightmapQuality", std::to_wstring(numberOf(settings.lightmapQuality)));
+    setChildText(root, L"TextureQuality", std::to_wstring(numberOf(settings.textureQuality)));
 }
 
 void writeSoundSettings(bool highSoundQuality, xml::CXmlNodeElement& root) {

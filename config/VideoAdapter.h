@@ -7,7 +7,8 @@
 #include "config/RendererSettings.h"
 
 // What the automatic settings ask about a video adapter, whoever answers: the renderer
-// library in the program, stored facts in the tools and the fuzz targets.
+// library in the program (CDescribedAdapter), a record in the tools and the fuzz targets
+// (CRecordedAdapter).
 class VideoAdapter {
 public:
     virtual std::uint32_t vendorId() = 0;

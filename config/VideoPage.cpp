@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "config/ConfigDlg.h"
+#include "config/QualityItems.h"
 #include "config/resource.h"
 #include "framework/DataExchange.h"
 #include "framework/MessageBox.h"
@@ -43,7 +43,8 @@ BEGIN_MESSAGE_MAP(CVideoPage, CPropertyPage)
     ON_BN_CLICKED(IDC_AUTODETECT, &CVideoPage::OnBnClickedAutodetect)
 END_MESSAGE_MAP()
 
-CVideoPage::CVideoPage() : CPropertyPage(IDD_VIDEO_PAGE) {}
+CVideoPage::CVideoPage(SettingsModel& model, const ConfigSwitches& switches)
+    : CPropertyPage(IDD_VIDEO_PAGE), model(model), switches(switches) {}
 
 void CVideoPage::DoDataExchange(CDataExchange* pDX) {
     CPropertyPage::DoDataExchange(pDX);
@@ -59,13 +60,13 @@ void CVideoPage::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CVideoPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
+    // As QualityItems.h orders them.
     addStrings(textureQualityList, {IDS_QUALITY_LOW, IDS_QUALITY_HIGH});
     addStrings(lightQualityList, {IDS_QUALITY_LOW, IDS_QUALITY_MEDIUM, IDS_QUALITY_HIGH});
     return TRUE;
 }
 
 void CVideoPage::showAdapter() {
-    SettingsModel& model = modelOf(*this);
     if (model.adapter().supportsFullHdr())
         addStrings(hdrList, {IDS_HDR_OFF, IDS_HDR_SIMPLE, IDS_HDR_FULL});
     else
@@ -82,12 +83,11 @@ void CVideoPage::showAdapter() {
     }
 
     refreshControls();
-    if (switchesOf(*this).autoDetect)
+    if (switches.autoDetect)
         OnBnClickedAutodetect();
 }
 
 void CVideoPage::refreshControls() {
-    SettingsModel& model = modelOf(*this);
     const RendererSettings& settings = model.settings();
 
     resolutionList.SetCurSel(0);
@@ -99,21 +99,16 @@ void CVideoPage::refreshControls() {
     vsyncCheck.SetCheck(settings.vsync ? BST_CHECKED : BST_UNCHECKED);
 
     // Full HDR without its list item leaves the list without a selection.
-    if (settings.hdrMode >= 0 && settings.hdrMode <= 2)
-        hdrList.SetCurSel(settings.hdrMode);
+    if (hdrItem(settings.hdrMode) >= 0)
+        hdrList.SetCurSel(hdrItem(settings.hdrMode));
 
     const DWORD anisotropyPosition = wholeLog2(settings.anisotropy);
     anisotropySpin.SetRange32(0, static_cast<int>(wholeLog2(model.adapter().getMaxAnisotropy())));
     anisotropySpin.SetPos32(static_cast<int>(anisotropyPosition));
     showAnisotropy(anisotropyPosition);
 
-    // Values out of range show as the highest quality.
-    textureQualityList.SetCurSel(settings.textureQuality > 1
-                                     ? 1
-                                     : 1 - static_cast<int>(settings.textureQuality));
-    lightQualityList.SetCurSel(settings.lightmapQuality > 2
-                                   ? 2
-                                   : 2 - static_cast<int>(settings.lightmapQuality));
+    textureQualityList.SetCurSel(textureQualityItem(settings.textureQuality));
+    lightQualityList.SetCurSel(lightmapQualityItem(settings.lightmapQuality));
 
     fillRefreshRateList();
     updateAntialiasingRange();
@@ -128,7 +123,7 @@ void CVideoPage::fillRefreshRateList() {
     std::vector<std::uint32_t> rates;
     const int selected = resolutionList.GetCurSel();
     if (selected >= 0)
-        modelOf(*this).fillRefreshRates(resolutions[selected].first, resolutions[selected].second, rates);
+        model.fillRefreshRates(resolutions[selected].first, resolutions[selected].second, rates);
     std::sort(rates.begin(), rates.end());
 
     refreshRateList.ResetContent();
@@ -152,7 +147,8 @@ void CVideoPage::selectRefreshRate(DWORD rate) {
 }
 
 void CVideoPage::updateAntialiasingRange() {
-    const DWORD levels = modelOf(*this).adapter().getAntialiasingLevels(hdrList.GetCurSel() == 2);
+    const bool fullHdr = hdrModeOfItem(hdrList.GetCurSel()) == HdrMode::Full;
+    const DWORD levels = model.adapter().getAntialiasingLevels(fullHdr);
     // Unsigned: no levels at all also gives the top of the range.
     maxAntialiasingLevel = std::min(levels - 1, DWORD{4});
     antialiasingSpin.SetRange32(0, static_cast<int>(maxAntialiasingLevel));
@@ -207,7 +203,7 @@ void CVideoPage::OnBnClickedAutodetect() {
     bool fitted;
     {
         CWaitCursor wait;
-        fitted = modelOf(*this).autoDetect();
+        fitted = model.autoDetect();
         refreshControls();
     }
     if (!fitted)
@@ -215,7 +211,7 @@ void CVideoPage::OnBnClickedAutodetect() {
 }
 
 void CVideoPage::OnOK() {
-    RendererSettings& settings = modelOf(*this).settings();
+    RendererSettings& settings = model.settings();
     const int resolution = resolutionList.GetCurSel();
     if (resolution >= 0) {
         settings.width = resolutions[resolution].first;
@@ -226,11 +222,11 @@ void CVideoPage::OnOK() {
         settings.refreshRate = static_cast<DWORD>(refreshRateList.GetItemData(rate));
     settings.vsync = vsyncCheck.GetCheck() == BST_CHECKED;
     const int hdr = hdrList.GetCurSel();
-    if (hdr >= 0 && hdr <= 2)
-        settings.hdrMode = hdr;
+    if (hdr >= 0)
+        settings.hdrMode = hdrModeOfItem(hdr);
     settings.antialiasing = antialiasingLevel;
     settings.anisotropy = anisotropyValue;
-    settings.textureQuality = static_cast<DWORD>(1 - textureQualityList.GetCurSel());
-    settings.lightmapQuality = static_cast<DWORD>(2 - lightQualityList.GetCurSel());
+    settings.textureQuality = textureQualityOfItem(textureQualityList.GetCurSel());
+    settings.lightmapQuality = lightmapQualityOfItem(lightQualityList.GetCurSel());
     CPropertyPage::OnOK();
 }

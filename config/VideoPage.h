@@ -4,7 +4,9 @@
 
 #include <windows.h>
 
+#include "config/CommandLine.h"
 #include "config/DisplayModes.h"
+#include "config/SettingsModel.h"
 #include "framework/Button.h"
 #include "framework/ComboBox.h"
 #include "framework/MessageMap.h"
@@ -15,7 +17,7 @@
 // adapter allows, and the automatic settings on request.
 class CVideoPage : public CPropertyPage {
 public:
-    CVideoPage();
+    CVideoPage(SettingsModel& model, const ConfigSwitches& switches);
 
     // The controls that need no video adapter; showAdapter() fills the others.
     BOOL OnInitDialog() override;
@@ -47,6 +49,8 @@ private:
     void showAntialiasing(DWORD level);
     void showAnisotropy(DWORD position);
 
+    SettingsModel& model;
+    const ConfigSwitches& switches;
     Resolutions resolutions;  // index-aligned with the resolution list
     DWORD antialiasingLevel = 0;
     DWORD maxAntialiasingLevel = 0;

@@ -2,7 +2,7 @@
 // point of its own (test programs bring their own main).
 #include <windows.h>
 
-#include "framework/WinApp.h"
+#include "framework/WinMain.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int) {
     return AfxWinMain();

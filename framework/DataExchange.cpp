@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "framework/Dialog.h"
+#include "framework/Wnd.h"
 
 void DDX_Control(CDataExchange* pDX, int id, CWnd& control) {
     if (control.m_hWnd != nullptr)
@@ -12,5 +12,5 @@ void DDX_Control(CDataExchange* pDX, int id, CWnd& control) {
     if (item == nullptr)
         throw std::logic_error("DDX_Control: the dialog has no control " + std::to_string(id));
     control.Attach(item);
-    pDX->m_pDlgWnd->addBoundControl(control);
+    pDX->addBoundControl(control);
 }

@@ -1,19 +1,26 @@
 #pragma once
 
+#include <vector>
+
 #include <windows.h>
 
-class CDialog;
 class CWnd;
 
 // One pass of a dialog's data exchange (CDialog::UpdateData): DoDataExchange binds the
 // dialog's control objects to its controls by id.
 class CDataExchange {
 public:
-    CDataExchange(CDialog& dialog, bool saveAndValidate)
-        : m_pDlgWnd(&dialog), m_bSaveAndValidate(saveAndValidate) {}
+    // `boundControls`: where the controls bound are listed, for the dialog to unbind them.
+    CDataExchange(CWnd& dialog, std::vector<CWnd*>& boundControls, bool saveAndValidate)
+        : m_pDlgWnd(&dialog), m_bSaveAndValidate(saveAndValidate), m_boundControls(&boundControls) {}
 
-    CDialog* m_pDlgWnd;
+    CWnd* m_pDlgWnd;
     bool m_bSaveAndValidate;  // true: controls to data; false: data to controls
+
+    void addBoundControl(CWnd& control) { m_boundControls->push_back(&control); }
+
+private:
+    std::vector<CWnd*>* m_boundControls;
 };
 
 // Binds `control` to the dialog's control `id` on the first pass after the dialog's window

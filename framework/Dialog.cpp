@@ -23,7 +23,7 @@ INT_PTR guarded(Call call) {
 }  // namespace
 
 void CDialog::UpdateData(bool saveAndValidate) {
-    CDataExchange dx(*this, saveAndValidate);
+    CDataExchange dx(*this, m_boundControls, saveAndValidate);
     DoDataExchange(&dx);
 }
 

@@ -21,9 +21,6 @@ public:
     virtual void OnOK() {}
     virtual void OnCancel() {}
 
-    // Called by DDX_Control: `control` is detached together with this dialog's window.
-    void addBoundControl(CWnd& control) { m_boundControls.push_back(&control); }
-
 protected:
     virtual void DoDataExchange(CDataExchange*) {}
 
@@ -38,5 +35,6 @@ protected:
     INT_PTR notifyResult(LRESULT result);
 
 private:
+    // Bound by DDX_Control: detached together with this dialog's window.
     std::vector<CWnd*> m_boundControls;
 };

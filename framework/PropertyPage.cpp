@@ -4,7 +4,7 @@
 
 #include "foundation/Utf8.h"
 #include "framework/MessageBox.h"
-#include "framework/PropertySheet.h"
+#include "framework/PageOwner.h"
 #include "framework/Resources.h"
 
 CPropertyPage::CPropertyPage(UINT templateId) : m_psp() {
@@ -16,16 +16,12 @@ CPropertyPage::CPropertyPage(UINT templateId) : m_psp() {
     m_psp.lParam = reinterpret_cast<LPARAM>(this);
 }
 
-CPropertySheet* CPropertyPage::GetParentSheet() const {
-    return static_cast<CPropertySheet*>(GetParent());
-}
-
 INT_PTR CALLBACK CPropertyPage::PageProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message != WM_INITDIALOG)
         return dispatchMessage(hwnd, message, wParam, lParam);
     // The system passes its copy of m_psp, whose lParam is the page object.
     auto* page = reinterpret_cast<CPropertyPage*>(reinterpret_cast<PROPSHEETPAGEW*>(lParam)->lParam);
-    CPropertySheet::attachSheetInCreation(::GetParent(hwnd));
+    page->m_owner->pageWindowMade(::GetParent(hwnd));
     return page->initDialog(hwnd);
 }
 
@@ -44,16 +40,15 @@ INT_PTR CPropertyPage::OnDialogMessage(UINT message, WPARAM wParam, LPARAM lPara
 }
 
 LRESULT CPropertyPage::apply(bool byOk) {
-    CPropertySheet* sheet = GetParentSheet();
     try {
         OnOK();
     } catch (const std::exception& error) {
         // The pages before this one have handed over their part already: the sheet must not
         // count as confirmed, and it stays open at this page (the pages after it are not
         // asked), so that the user can try again or cancel.
-        sheet->pageFailed();
+        m_owner->pageFailed();
         AfxMessageBox(fromUtf8(error.what()).c_str(), MB_ICONSTOP);
         return PSNRET_INVALID;
     }
-    return sheet->pageApplied(*this, byOk);
+    return m_owner->pageApplied(*this, byOk);
 }

@@ -5,7 +5,7 @@
 
 #include "framework/Dialog.h"
 
-class CPropertySheet;
+class PageOwner;
 
 // A page of a property sheet over a dialog template, whose caption is the page's tab. The
 // system creates the page's window when its tab is first shown; OK calls OnOK of every page
@@ -15,8 +15,8 @@ class CPropertyPage : public CDialog {
 public:
     explicit CPropertyPage(UINT templateId);
 
-    // The sheet that owns the page's parent window, or null.
-    CPropertySheet* GetParentSheet() const;
+    // The sheet the page was added to (AddPage calls it).
+    void setOwner(PageOwner& owner) { m_owner = &owner; }
 
     // What the sheet hands to the system for this page (PSP_* flags in dwFlags).
     PROPSHEETPAGEW m_psp;
@@ -28,4 +28,6 @@ private:
     // OK or Apply reached the page: OnOK, then the sheet told; the notification's result.
     LRESULT apply(bool byOk);
     static INT_PTR CALLBACK PageProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+    PageOwner* m_owner = nullptr;
 };

@@ -34,17 +34,20 @@ CPropertySheet::CPropertySheet(UINT captionId, CWnd* parent, UINT selectPage)
 }
 
 void CPropertySheet::AddPage(CPropertyPage* page) {
+    page->setOwner(*this);
     m_pages.push_back(page);
 }
 
-void CPropertySheet::attachSheetInCreation(HWND hwnd) {
-    if (sheetInCreation != nullptr && sheetInCreation->m_hWnd == nullptr)
-        sheetInCreation->Attach(hwnd);
+void CPropertySheet::pageWindowMade(HWND sheetWindow) {
+    if (m_hWnd == nullptr)
+        Attach(sheetWindow);
 }
 
 int CALLBACK CPropertySheet::SheetCallback(HWND hwnd, UINT message, LPARAM lParam) {
-    if (message == PSCB_INITIALIZED)
-        attachSheetInCreation(hwnd);
+    // The system's callback and each page's WM_INITDIALOG attach the sheet, whichever comes
+    // first.
+    if (message == PSCB_INITIALIZED && sheetInCreation != nullptr)
+        sheetInCreation->pageWindowMade(hwnd);
     if (message == PSCB_PRECREATE && sheetInCreation != nullptr &&
         sheetInCreation->m_createStyle != static_cast<DWORD>(-1)) {
         // The template is a DLGTEMPLATEEX when its second word is 0xFFFF.

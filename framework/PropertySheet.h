@@ -6,14 +6,13 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "framework/PageOwner.h"
 #include "framework/Wnd.h"
-
-class CPropertyPage;
 
 // A property sheet over the system's common controls: a caption, tabs for the pages added, and
 // OK, Cancel (and Apply and Help unless the flags remove them). The object is attached to the
 // sheet's window while it exists, so that its pages find it through their parent window.
-class CPropertySheet : public CWnd {
+class CPropertySheet : public CWnd, private PageOwner {
 public:
     // The caption is string `captionId`; `selectPage` is the page shown first.
     explicit CPropertySheet(UINT captionId, CWnd* parent = nullptr, UINT selectPage = 0);
@@ -35,10 +34,6 @@ public:
     // Shows the tab of page `index` (creating its window when it has none yet).
     void SetActivePage(int index) const { SendMessage(PSM_SETCURSEL, index); }
 
-    // Attaches the sheet being created on this thread to `hwnd` if that is not done yet: the
-    // system's callback and each page's WM_INITDIALOG call it, whichever comes first.
-    static void attachSheetInCreation(HWND hwnd);
-
     // What the sheet hands to the system (PSH_* flags in dwFlags). By default the sheet has
     // the Apply and Help buttons.
     PROPSHEETHEADERW m_psh;
@@ -57,12 +52,9 @@ protected:
     virtual void OnShown() {}
 
 private:
-    friend class CPropertyPage;
-    // A page took OK or Apply; after the last page that OK reaches, the sheet's OnOK. The result
-    // of the page's notification.
-    LRESULT pageApplied(const CPropertyPage& page, bool byOk);
-    // A page whose OnOK failed leaves the sheet unconfirmed.
-    void pageFailed() { m_confirmed = false; }
+    void pageWindowMade(HWND sheetWindow) override;
+    LRESULT pageApplied(const CPropertyPage& page, bool byOk) override;
+    void pageFailed() override { m_confirmed = false; }
     // The last page whose window exists: the system hands OK to the pages in order.
     const CPropertyPage* lastPageWithWindow() const;
 

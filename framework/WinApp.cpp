@@ -1,10 +1,6 @@
 #include "framework/WinApp.h"
 
-#include <exception>
 #include <stdexcept>
-
-#include "foundation/Utf8.h"
-#include "framework/MessageBox.h"
 
 #include "framework/Wnd.h"
 
@@ -34,9 +30,11 @@ CWinApp::CWinApp(const wchar_t* appName)
         throw std::logic_error("a second application object");
     theApp = this;
     m_pszAppName = m_appName.c_str();
+    CWnd::ClearWhenDestroyed(&m_pMainWnd);
 }
 
 CWinApp::~CWinApp() {
+    CWnd::StopClearing(&m_pMainWnd);
     theApp = nullptr;
 }
 
@@ -53,19 +51,4 @@ int CWinApp::Run() {
         DispatchMessageW(&message);
     }
     return ExitInstance();
-}
-
-int AfxWinMain() {
-    CWinApp* app = AfxGetApp();
-    if (app == nullptr)
-        return -1;
-    try {
-        if (!app->InitInstance())
-            return app->ExitInstance();
-    } catch (const std::exception& error) {
-        // Nothing else would tell the user why the program ended.
-        AfxMessageBox(fromUtf8(error.what()).c_str(), MB_ICONSTOP);
-        return -1;
-    }
-    return app->Run();
 }

@@ -7,8 +7,8 @@
 class CWnd;
 
 // The application: exactly one global object of a class derived from CWinApp. The program's
-// entry point (AfxWinMain) calls InitInstance; when that returns true, Run pumps messages for
-// as long as the main window exists.
+// entry point (AfxWinMain, WinMain.h) calls InitInstance; when that returns true, Run pumps
+// messages for as long as the main window exists.
 class CWinApp {
 public:
     // `appName` null: the executable's file name without extension. The name captions every
@@ -36,7 +36,3 @@ private:
 
 // The one application object, or null.
 CWinApp* AfxGetApp();
-
-// The program's life: InitInstance, then Run or ExitInstance. The exit code; -1 when an
-// exception left InitInstance, after a message box with its text.
-int AfxWinMain();

@@ -1,9 +1,10 @@
 #include "framework/Wnd.h"
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "framework/MessageMap.h"
-#include "framework/WinApp.h"
 
 namespace {
 
@@ -13,13 +14,29 @@ std::map<HWND, CWnd*>& handleMap() {
     return map;
 }
 
+// The pointers that ClearWhenDestroyed watches.
+std::vector<CWnd**>& watchedPointers() {
+    static std::vector<CWnd**> pointers;
+    return pointers;
+}
+
 }  // namespace
 
 CWnd::~CWnd() {
     Detach();
-    CWinApp* app = AfxGetApp();
-    if (app != nullptr && app->m_pMainWnd == this)
-        app->m_pMainWnd = nullptr;
+    for (CWnd** pointer : watchedPointers()) {
+        if (*pointer == this)
+            *pointer = nullptr;
+    }
+}
+
+void CWnd::ClearWhenDestroyed(CWnd** pointer) {
+    watchedPointers().push_back(pointer);
+}
+
+void CWnd::StopClearing(CWnd** pointer) {
+    auto& pointers = watchedPointers();
+    pointers.erase(std::remove(pointers.begin(), pointers.end(), pointer), pointers.end());
 }
 
 CWnd* CWnd::FromHandle(HWND hwnd) {

@@ -13,8 +13,13 @@ public:
     explicit CWnd(HWND hwnd) : m_hWnd(hwnd) {}
     CWnd(const CWnd&) = delete;
     CWnd& operator=(const CWnd&) = delete;
-    // Clears the application's main window when it is this one.
+    // Clears each pointer handed to ClearWhenDestroyed that points at this object.
     virtual ~CWnd();
+
+    // `pointer` becomes null when the object it points at is destroyed (the application's main
+    // window), until StopClearing(pointer).
+    static void ClearWhenDestroyed(CWnd** pointer);
+    static void StopClearing(CWnd** pointer);
 
     // The object attached to `hwnd`, or null.
     static CWnd* FromHandle(HWND hwnd);

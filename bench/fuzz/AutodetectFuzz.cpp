@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "config/FactsAdapter.h"
 #include "config/HardwareProfiles.h"
+#include "config/RecordedAdapter.h"
 
 namespace {
 
@@ -19,8 +19,8 @@ std::uint32_t twoBytes(const std::uint8_t* data) {
     return static_cast<std::uint32_t>(data[0]) | static_cast<std::uint32_t>(data[1]) << 8;
 }
 
-AdapterFacts adapterFrom(const std::uint8_t* header, std::string description) {
-    AdapterFacts facts;
+AdapterRecord adapterFrom(const std::uint8_t* header, std::string description) {
+    AdapterRecord facts;
     facts.vendor = twoBytes(header);
     facts.device = twoBytes(header + 2);
     facts.memory = twoBytes(header + 4);
@@ -35,8 +35,8 @@ AdapterFacts adapterFrom(const std::uint8_t* header, std::string description) {
 
 bool isFallback(const RendererSettings& s) {
     return s.width == 800 && s.height == 600 && s.refreshRate == 75 && !s.vsync &&
-           s.hdrMode == 1 && s.antialiasing == 0 && s.anisotropy == 0 && s.textureQuality == 1 &&
-           s.lightmapQuality == 2;
+           s.hdrMode == HdrMode::Simple && s.antialiasing == 0 && s.anisotropy == 0 &&
+           s.textureQuality == TextureQuality::Low && s.lightmapQuality == LightmapQuality::Low;
 }
 
 }  // namespace
@@ -46,11 +46,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const std::size_t descriptionSize = std::min<std::size_t>(data[9], size - kHeaderSize);
     const char* rest = reinterpret_cast<const char*>(data + kHeaderSize);
-    CFactsAdapter adapter(adapterFrom(data, std::string(rest, descriptionSize)));
+    CRecordedAdapter adapter(adapterFrom(data, std::string(rest, descriptionSize)));
     // The program hands the table on up to its first zero byte.
     const std::string table(rest + descriptionSize, size - kHeaderSize - descriptionSize);
 
-    RendererSettings settings{1, 1, 99, true, 2, 9, 9, 0, 0};
+    RendererSettings settings{
+        1, 1, 99, true, HdrMode::Full, 9, 9, TextureQuality::High, LightmapQuality::High};
     const std::optional<ProfileChoice> choice = chooseSettings(table.c_str(), adapter, settings);
     if (!choice) {
         if (!isFallback(settings))
@@ -59,8 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::vector<std::uint32_t> rates = adapter.refreshRates(settings.width, settings.height);
     const std::uint32_t highest = rates.empty() ? 0 : *std::max_element(rates.begin(), rates.end());
-    if (settings.refreshRate != highest || settings.textureQuality > 1 ||
-        settings.lightmapQuality > 2 || settings.hdrMode < 0 || settings.hdrMode > 2)
+    if (settings.refreshRate != highest || settings.textureQuality > TextureQuality::Low ||
+        settings.lightmapQuality > LightmapQuality::Low || settings.hdrMode < HdrMode::Off ||
+        settings.hdrMode > HdrMode::Full)
         __builtin_trap();
     return 0;
 }

@@ -54,9 +54,9 @@ std::string outcome(const std::optional<ProfileChoice>& choice, const RendererSe
                : std::string("fallback: ");
     return text + std::to_string(s.width) + "x" + std::to_string(s.height) + "@" +
            std::to_string(s.refreshRate) + " vsync " + std::to_string(s.vsync) + " hdr " +
-           std::to_string(s.hdrMode) + " aa " + std::to_string(s.antialiasing) + " aniso " +
-           std::to_string(s.anisotropy) + " texture " + std::to_string(s.textureQuality) +
-           " lightmap " + std::to_string(s.lightmapQuality);
+           std::to_string(numberOf(s.hdrMode)) + " aa " + std::to_string(s.antialiasing) + " aniso " +
+           std::to_string(s.anisotropy) + " texture " + std::to_string(numberOf(s.textureQuality)) +
+           " lightmap " + std::to_string(numberOf(s.lightmapQuality));
 }
 
 const char kFallback[] =
@@ -194,10 +194,10 @@ TEST(HardwareProfiles, ChoosesTheProfileAndItsSettings) {
         DeleteFileW(profilesPath.c_str());
         if (!row.profiles.empty())
             folder.writeFile(L"profiles.xml", row.profiles);
-        AdapterFacts facts = readAdapterFile(folder.writeFile(L"adapter.xml", row.adapter));
+        AdapterRecord facts = readAdapterFile(folder.writeFile(L"adapter.xml", row.adapter));
         if (row.description)
             facts.description = row.description;
-        CStoredAdapter stored(facts);
+        CRecordedRendererDesc stored(facts);
         // Starts far from the lowest settings, so that every field must be set.
         RendererSettings settings{1, 1, 99, true, 2, 9, 9, 0, 0};
         const std::optional<ProfileChoice> choice = detectSettings(profilesPath, stored, settings);

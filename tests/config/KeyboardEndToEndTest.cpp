@@ -13,8 +13,6 @@
 #include "Keyboard.h"
 #include "UtilityTest.h"
 
-using namespace video_page;
-
 namespace {
 
 const Keystroke kTab = {VK_TAB};
@@ -98,11 +96,11 @@ INSTANTIATE_TEST_SUITE_P(
     KeyboardEndToEnd, TabOrder,
     ::testing::Values(
         TabOrderCase{"VideoPage", 0,
-                     {kResolution, kRefreshRate, kVSync, kHdr, kAntialiasingText,
-                      kAnisotropyText, kTextureQuality, kLightQuality, kAutodetect, IDOK,
+                     {IDC_RESOLUTION, IDC_REFRESH_RATE, IDC_VSYNC, IDC_HDR, IDC_ANTIALIASING,
+                      IDC_ANISOTROPY, IDC_TEXTURE_QUALITY, IDC_LIGHT_QUALITY, IDC_AUTODETECT, IDOK,
                       IDCANCEL, kTabControl}},
         // Without "scfg.xml" the utility shows high quality: Tab reaches the checked button.
-        TabOrderCase{"SoundPage", 1, {sound_page::kHigh, IDOK, IDCANCEL, kTabControl}}),
+        TabOrderCase{"SoundPage", 1, {IDC_SOUND_HIGH, IDOK, IDCANCEL, kTabControl}}),
     caseName<TabOrderCase>);
 
 // ---- An arrow key on a control without values leaves the focus there: Tab then goes on from
@@ -123,7 +121,7 @@ TEST_P(ArrowKeys, LeaveTheFocusOnAControlWithoutValues) {
     open();
     ASSERT_TRUE(sheet->found());
     ASSERT_NO_FATAL_FAILURE(expectForeground());
-    expectFocusOn(kResolution);
+    expectFocusOn(IDC_RESOLUTION);
     for (int tab = 0; tab < c.tabsFromStart; ++tab)
         moveFocus(kTab);
     ASSERT_EQ(sheet->focusedControl(), c.control);
@@ -132,8 +130,8 @@ TEST_P(ArrowKeys, LeaveTheFocusOnAControlWithoutValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(KeyboardEndToEnd, ArrowKeys,
-                         ::testing::Values(StillControlCase{"VSync", 2, kVSync, kHdr},
-                                           StillControlCase{"Autodetect", 8, kAutodetect, IDOK}),
+                         ::testing::Values(StillControlCase{"VSync", 2, IDC_VSYNC, IDC_HDR},
+                                           StillControlCase{"Autodetect", 8, IDC_AUTODETECT, IDOK}),
                          caseName<StillControlCase>);
 
 // ---- The whole first start by keys alone: Game.exe hands over to the utility, which opens
@@ -153,33 +151,33 @@ protected:
     // Changes a setting of every kind on both pages, each with the keys a player uses, and goes
     // back to the first page.
     void changeSettingsByKeys() const {
-        expectFocusOn(kResolution);
-        selectByKey(kResolution, kUp, 0);  // 800x600, which has only the rate 60
-        tabTo(kRefreshRate);
-        selectByKey(kRefreshRate, kDown, 1);  // 60
-        tabTo(kVSync);
-        pressKeyUntil({VK_SPACE}, [&] { return !page().checked(kVSync); });
-        tabTo(kHdr);
-        selectByKey(kHdr, kUp, 1);  // simple HDR, with 3 antialiasing levels
-        tabTo(kAntialiasingText);
-        stepByKey(kAntialiasing, kUp, 2);  // 4X
-        tabTo(kAnisotropyText);
-        stepByKey(kAnisotropy, kDown, 2);  // 4X
-        tabTo(kTextureQuality);
-        selectByKey(kTextureQuality, kUp, 0);  // low
-        tabTo(kLightQuality);
-        selectByKey(kLightQuality, kUp, 1);  // medium
+        expectFocusOn(IDC_RESOLUTION);
+        selectByKey(IDC_RESOLUTION, kUp, 0);  // 800x600, which has only the rate 60
+        tabTo(IDC_REFRESH_RATE);
+        selectByKey(IDC_REFRESH_RATE, kDown, 1);  // 60
+        tabTo(IDC_VSYNC);
+        pressKeyUntil({VK_SPACE}, [&] { return !page().checked(IDC_VSYNC); });
+        tabTo(IDC_HDR);
+        selectByKey(IDC_HDR, kUp, 1);  // simple HDR, with 3 antialiasing levels
+        tabTo(IDC_ANTIALIASING);
+        stepByKey(IDC_ANTIALIASING_SPIN, kUp, 2);  // 4X
+        tabTo(IDC_ANISOTROPY);
+        stepByKey(IDC_ANISOTROPY_SPIN, kDown, 2);  // 4X
+        tabTo(IDC_TEXTURE_QUALITY);
+        selectByKey(IDC_TEXTURE_QUALITY, kUp, 0);  // low
+        tabTo(IDC_LIGHT_QUALITY);
+        selectByKey(IDC_LIGHT_QUALITY, kUp, 1);  // medium
         EXPECT_EQ(VideoPageView::of(page()),
                   (VideoPageView{L"800x600", 60, false, 1, L"4X", L"4X", 0, 1}));
 
         changePage(kNextPage);
-        expectFocusOn(sound_page::kHigh);
-        pressKeyUntil(kDown, [&] { return page().checked(sound_page::kLow); });
-        EXPECT_FALSE(page().checked(sound_page::kHigh));
+        expectFocusOn(IDC_SOUND_HIGH);
+        pressKeyUntil(kDown, [&] { return page().checked(IDC_SOUND_LOW); });
+        EXPECT_FALSE(page().checked(IDC_SOUND_HIGH));
 
         changePage(kPreviousPage);
         EXPECT_EQ(sheet->currentTab(), 0);
-        expectFocusOn(kResolution);
+        expectFocusOn(IDC_RESOLUTION);
     }
 };
 

@@ -35,11 +35,11 @@ void printFields(const CConfigData& model) {
               L" height=" + std::to_wstring(settings.height) +
               L" refreshRate=" + std::to_wstring(settings.refreshRate) +
               L" vsync=" + std::to_wstring(settings.vsync) +
-              L" hdrMode=" + std::to_wstring(settings.hdrMode) +
+              L" hdrMode=" + std::to_wstring(numberOf(settings.hdrMode)) +
               L" antialiasing=" + std::to_wstring(settings.antialiasing) +
               L" anisotropy=" + std::to_wstring(settings.anisotropy) +
-              L" textureQuality=" + std::to_wstring(settings.textureQuality) +
-              L" lightmapQuality=" + std::to_wstring(settings.lightmapQuality) +
+              L" textureQuality=" + std::to_wstring(numberOf(settings.textureQuality)) +
+              L" lightmapQuality=" + std::to_wstring(numberOf(settings.lightmapQuality)) +
               L" highSoundQuality=" + std::to_wstring(model.highSoundQuality));
     printLine(L"rendererConfigPath=" + model.rendererConfigPath);
     printLine(L"soundConfigPath=" + model.soundConfigPath);
@@ -76,16 +76,18 @@ bool setField(CConfigData& model, const std::wstring& name, const std::wstring& 
         {L"height", &settings.height},
         {L"refreshRate", &settings.refreshRate},
         {L"antialiasing", &settings.antialiasing},
-        {L"anisotropy", &settings.anisotropy},
-        {L"textureQuality", &settings.textureQuality},
-        {L"lightmapQuality", &settings.lightmapQuality}};
+        {L"anisotropy", &settings.anisotropy}};
     const auto field = numbers.find(name);
     if (field != numbers.end())
         *field->second = number;
     else if (name == L"vsync")
         settings.vsync = number != 0;
     else if (name == L"hdrMode")
-        settings.hdrMode = static_cast<int>(number);
+        settings.hdrMode = static_cast<HdrMode>(number);
+    else if (name == L"textureQuality")
+        settings.textureQuality = static_cast<TextureQuality>(number);
+    else if (name == L"lightmapQuality")
+        settings.lightmapQuality = static_cast<LightmapQuality>(number);
     else if (name == L"highSoundQuality")
         model.highSoundQuality = number != 0;
     else

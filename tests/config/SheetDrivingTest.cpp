@@ -10,10 +10,10 @@
 #include <windows.h>
 
 #include "CaseName.h"
+#include "DrivenSheet.h"
 #include "GameFolder.h"
 #include "Keyboard.h"
-#include "LauncherProcess.h"
-#include "SettingsSheet.h"
+#include "WatchedProcess.h"
 #include "foundation/Paths.h"
 
 namespace {
@@ -38,8 +38,8 @@ protected:
         return lines;
     }
 
-    LauncherProcess process{program()};
-    SettingsSheet sheet = SettingsSheet::waitFor(process, kCaption);
+    WatchedProcess process{program()};
+    DrivenSheet sheet = DrivenSheet::waitFor(process, kCaption);
 };
 
 TEST_F(SheetDriving, ReadsTheSheetAndItsFirstPage) {
@@ -147,9 +147,9 @@ INSTANTIATE_TEST_SUITE_P(SheetDriving, LeavingWithoutOk, ::testing::ValuesIn(exi
                          caseName<SheetExit>);
 
 TEST(ProgramDriving, ArgumentsReachTheProgramAndItsFirstMessageBoxIsAnswered) {
-    LauncherProcess process(combinePath(getModuleFolder(), L"SampleSheet.exe"), L"ask");
+    WatchedProcess process(combinePath(getModuleFolder(), L"SampleSheet.exe"), L"ask");
     EXPECT_EQ(process.nextMessageBox(), (SeenMessageBox{L"sample", L"Before the sheet"}));
-    const SettingsSheet sheet = SettingsSheet::waitFor(process, kCaption);
+    const DrivenSheet sheet = DrivenSheet::waitFor(process, kCaption);
     ASSERT_TRUE(sheet.found());
     sheet.pressCancel();
     EXPECT_TRUE(process.finish().empty());
@@ -159,8 +159,8 @@ TEST(ProgramDriving, FindsTheProcessThatAnotherOneStarted) {
     GameFolder folder(currentTestName());
     folder.setFirstRun(1);
     folder.addStandInConfig("delayMs=2000");
-    LauncherProcess game(folder.gameExe());
-    const std::unique_ptr<LauncherProcess> utility = game.waitForChild(L"config.exe");
+    WatchedProcess game(folder.gameExe());
+    const std::unique_ptr<WatchedProcess> utility = game.waitForChild(L"config.exe");
     ASSERT_TRUE(utility);
     EXPECT_TRUE(utility->running());
     EXPECT_TRUE(utility->finish().empty());

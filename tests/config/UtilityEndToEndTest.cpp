@@ -80,7 +80,7 @@ TEST_F(UtilityEndToEnd, ShowsTheSheetBeforeTheAdapterIsDescribedAndFillsThePageF
     // Shown while the library has not yet been asked for the display sizes.
     EXPECT_EQ(linesStartingWith(folder->rendererRecord(), {L"enumResolutions"}),
               std::vector<std::wstring>{});
-    sheet.emplace(SettingsSheet::waitFor(*process));
+    sheet.emplace(DrivenSheet::waitFor(*process));
     ASSERT_TRUE(sheet->found());
     EXPECT_EQ(VideoPageView::of(page()), kFileView);
     sheet->pressCancel();
@@ -103,7 +103,7 @@ TEST_P(Confirming, SavesBothFilesAndClearsFirstRun) {
         folder->removeRegistryKey();
     open();
     ASSERT_TRUE(sheet->found());
-    page().click(video_page::kVSync);
+    page().click(IDC_VSYNC);
     confirm();
     RendererFile settings = kFileSettings;
     EXPECT_EQ(folder->readData(L"rcfg.xml"), settings.bytes({"\t<VSync />"}));
@@ -163,9 +163,9 @@ TEST_P(SoundPage, ShowsAndSavesTheSoundQuality) {
     if (c.openPage) {
         sheet->selectTab(1);
         ASSERT_EQ(sheet->currentTab(), 1);
-        ASSERT_TRUE(page().has(sound_page::kHigh));
-        EXPECT_EQ(page().checked(sound_page::kHigh), c.shownHigh);
-        EXPECT_EQ(page().checked(sound_page::kLow), !c.shownHigh);
+        ASSERT_TRUE(page().has(IDC_SOUND_HIGH));
+        EXPECT_EQ(page().checked(IDC_SOUND_HIGH), c.shownHigh);
+        EXPECT_EQ(page().checked(IDC_SOUND_LOW), !c.shownHigh);
         if (c.click != 0)
             page().click(c.click);
     }
@@ -180,8 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SoundCase{"NeverOpenedKeepsLow", "22", false, 0, false, "22"},
                       SoundCase{"NeverOpenedKeepsHigh", "44", false, 0, true, "44"},
                       SoundCase{"WithoutFileShowsHigh", nullptr, true, 0, true, "44"},
-                      SoundCase{"LowChosen", "44", true, sound_page::kLow, true, "22"},
-                      SoundCase{"HighChosen", "22", true, sound_page::kHigh, false, "44"}),
+                      SoundCase{"LowChosen", "44", true, IDC_SOUND_LOW, true, "22"},
+                      SoundCase{"HighChosen", "22", true, IDC_SOUND_HIGH, false, "44"}),
     caseName<SoundCase>);
 
 // ---- Every way out but OK writes nothing, whatever was changed.
@@ -192,10 +192,10 @@ TEST_P(LeavingWithoutOk, WritesNothing) {
     prepareFiles();
     open();
     ASSERT_TRUE(sheet->found());
-    page().choose(video_page::kResolution, 1);
-    page().click(video_page::kVSync);
+    page().choose(IDC_RESOLUTION, 1);
+    page().click(IDC_VSYNC);
     sheet->selectTab(1);
-    page().click(sound_page::kHigh);
+    page().click(IDC_SOUND_HIGH);
     ((*sheet).*GetParam().leave)();
     EXPECT_TRUE(process->finish().empty());
     expectNothingWritten();
@@ -226,7 +226,7 @@ TEST_P(FailedSaves, AreToldAndLeaveTheSheetOpenTheFilesWholeAndTheFirstRunToCome
     const std::optional<std::string> renderer = folder->readData(L"rcfg.xml");
     open();
     ASSERT_TRUE(sheet->found());
-    page().click(video_page::kVSync);
+    page().click(IDC_VSYNC);
     EXPECT_EQ(sheet->pressOk(),
               (std::vector<SeenMessageBox>{{utility_text::kCaption, told}}));
     EXPECT_TRUE(process->running());
@@ -338,7 +338,7 @@ TEST_P(CommandLine, HonoursOnlyTheExactSwitches) {
         EXPECT_EQ(process->nextMessageBox(),
                   (SeenMessageBox{utility_text::kCaption, utility_text::kOutOfVideoMemory}));
     }
-    sheet.emplace(SettingsSheet::waitFor(*process));
+    sheet.emplace(DrivenSheet::waitFor(*process));
     ASSERT_TRUE(sheet->found());
     EXPECT_EQ(VideoPageView::of(page()), c.choosesAutomatically ? fittingProfileView() : kFileView);
     sheet->pressCancel();
@@ -367,7 +367,7 @@ TEST_F(UtilityEndToEnd, AutodetectWithoutAFittingProfileWarnsAndShowsTheLowestSe
     start(L"/autodetect");
     EXPECT_EQ(process->nextMessageBox(),
               (SeenMessageBox{utility_text::kCaption, utility_text::kAutodetectFailed}));
-    sheet.emplace(SettingsSheet::waitFor(*process));
+    sheet.emplace(DrivenSheet::waitFor(*process));
     ASSERT_TRUE(sheet->found());
     EXPECT_EQ(VideoPageView::of(page()),
               (VideoPageView{L"800x600", 75, false, 1, L"(vypnuto)", L"(vypnuto)", 0, 0}));

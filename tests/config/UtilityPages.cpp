@@ -3,17 +3,17 @@
 #include "foundation/Utf8.h"
 
 VideoPageView VideoPageView::of(const DialogControls& page) {
-    const ComboState resolutions = page.combo(video_page::kResolution);
-    const ComboState rates = page.combo(video_page::kRefreshRate);
+    const ComboState resolutions = page.combo(IDC_RESOLUTION);
+    const ComboState rates = page.combo(IDC_REFRESH_RATE);
     VideoPageView view;
     view.resolution = resolutions.selection < 0 ? L"" : resolutions.items[resolutions.selection].text;
     view.refreshRate = rates.selection < 0 ? -1 : rates.items[rates.selection].data;
-    view.vsync = page.checked(video_page::kVSync);
-    view.hdr = page.combo(video_page::kHdr).selection;
-    view.antialiasing = page.text(video_page::kAntialiasingText);
-    view.anisotropy = page.text(video_page::kAnisotropyText);
-    view.textureQuality = page.combo(video_page::kTextureQuality).selection;
-    view.lightQuality = page.combo(video_page::kLightQuality).selection;
+    view.vsync = page.checked(IDC_VSYNC);
+    view.hdr = page.combo(IDC_HDR).selection;
+    view.antialiasing = page.text(IDC_ANTIALIASING);
+    view.anisotropy = page.text(IDC_ANISOTROPY);
+    view.textureQuality = page.combo(IDC_TEXTURE_QUALITY).selection;
+    view.lightQuality = page.combo(IDC_LIGHT_QUALITY).selection;
     return view;
 }
 

@@ -6,27 +6,8 @@
 #include <windows.h>
 
 #include "DialogControls.h"
-
-// The controls of the settings utility's pages.
-namespace video_page {
-enum : int {
-    kResolution = 1000,
-    kAntialiasingText = 1001,
-    kTextureQuality = 1002,
-    kLightQuality = 1004,
-    kRefreshRate = 1009,
-    kAntialiasing = 1010,
-    kVSync = 1011,
-    kAutodetect = 1012,
-    kAnisotropyText = 1015,
-    kAnisotropy = 1016,
-    kHdr = 1022,
-};
-}  // namespace video_page
-
-namespace sound_page {
-enum : int { kLow = 1020, kHigh = 1021 };
-}  // namespace sound_page
+// The ids of the pages' controls, as the utility names them.
+#include "config/resource.h"
 
 // What the video page shows, as a player reads it at one glance.
 struct VideoPageView {

@@ -20,15 +20,15 @@ ConfigGameFolder& UtilityTest::prepare(const std::string& rendererLines) {
     return folder.emplace(currentTestName(), rendererLines);
 }
 
-LauncherProcess& UtilityTest::start(const std::wstring& arguments) {
+WatchedProcess& UtilityTest::start(const std::wstring& arguments) {
     if (!folder)
         prepare();
     return process.emplace(folder->configExe(), arguments);
 }
 
-SettingsSheet& UtilityTest::open(const std::wstring& arguments) {
+DrivenSheet& UtilityTest::open(const std::wstring& arguments) {
     start(arguments);
-    return sheet.emplace(SettingsSheet::waitFor(*process));
+    return sheet.emplace(DrivenSheet::waitFor(*process));
 }
 
 void UtilityTest::confirm() {
@@ -47,6 +47,6 @@ void UtilityTest::startGame() {
     game.emplace(folder->gameExe());
     utility = game->waitForChild(L"config.exe");
     ASSERT_TRUE(utility);
-    sheet.emplace(SettingsSheet::waitFor(*utility));
+    sheet.emplace(DrivenSheet::waitFor(*utility));
     ASSERT_TRUE(sheet->found());
 }

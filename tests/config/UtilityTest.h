@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "ConfigGameFolder.h"
-#include "LauncherProcess.h"
-#include "SettingsSheet.h"
+#include "DrivenSheet.h"
 #include "UtilityPages.h"
+#include "WatchedProcess.h"
 
 // "profiles.xml" with one profile for the test renderer's adapter (vendor 4318, device
 // 0x6CD): 1024x768, VSync, full HDR, 2X, high textures and lights, 8X filtering.
@@ -26,8 +26,8 @@ protected:
     // Lays out the game folder; the test renderer library is set up with `rendererLines`.
     ConfigGameFolder& prepare(const std::string& rendererLines = "");
     // Starts config.exe with `arguments`; open() also waits for the settings sheet.
-    LauncherProcess& start(const std::wstring& arguments = L"");
-    SettingsSheet& open(const std::wstring& arguments = L"");
+    WatchedProcess& start(const std::wstring& arguments = L"");
+    DrivenSheet& open(const std::wstring& arguments = L"");
     DialogControls page() const { return sheet->page(); }
     // Presses OK and lets the utility end; fails the test on any message box.
     void confirm();
@@ -40,9 +40,9 @@ protected:
     void startGame();
 
     std::optional<ConfigGameFolder> folder;
-    std::optional<LauncherProcess> process;
-    std::optional<SettingsSheet> sheet;
+    std::optional<WatchedProcess> process;
+    std::optional<DrivenSheet> sheet;
     // The first start: the game, and the utility it started.
-    std::optional<LauncherProcess> game;
-    std::unique_ptr<LauncherProcess> utility;
+    std::optional<WatchedProcess> game;
+    std::unique_ptr<WatchedProcess> utility;
 };

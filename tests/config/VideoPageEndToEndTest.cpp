@@ -11,8 +11,6 @@
 #include "CaseName.h"
 #include "UtilityTest.h"
 
-using namespace video_page;
-
 namespace {
 
 class VideoPageEndToEnd : public UtilityTest {
@@ -46,7 +44,7 @@ TEST_P(Resolutions, ShowsTheSizesOfAtLeast800x600AndSavesTheSelectedOne) {
     openWith("sizes=640x480,800x600,1024x768,1024x576,1024x768,799x600,800x599,1280x1024",
              settings);
     ASSERT_TRUE(sheet->found());
-    const ComboState list = page().combo(kResolution);
+    const ComboState list = page().combo(IDC_RESOLUTION);
     EXPECT_EQ(list.texts(), (std::vector<std::wstring>{L"800x600", L"1024x768", L"1024x768",
                                                        L"1280x1024"}));
     EXPECT_EQ(list.selection, c.selection);
@@ -84,7 +82,7 @@ TEST_P(RefreshRates, ListsTheRatesOfTheSizeAndSavesTheSelectedOne) {
     settings.refreshRate = c.fileRate;
     openWith(std::string("rates.1024x768=") + c.rates, settings);
     ASSERT_TRUE(sheet->found());
-    const ComboState list = page().combo(kRefreshRate);
+    const ComboState list = page().combo(IDC_REFRESH_RATE);
     EXPECT_EQ(list.items, c.items);
     EXPECT_EQ(list.selection, c.selection);
     confirm();
@@ -123,8 +121,8 @@ TEST_P(SizeChange, KeepsTheRateWhenTheNewSizeHasIt) {
     settings.refreshRate = c.fileRate;
     openWith("rates.800x600=60,75\nrates.1024x768=85,60", settings);
     ASSERT_TRUE(sheet->found());
-    page().choose(kResolution, 1);
-    const ComboState rates = page().combo(kRefreshRate);
+    page().choose(IDC_RESOLUTION, 1);
+    const ComboState rates = page().combo(IDC_REFRESH_RATE);
     EXPECT_EQ(rates.items, (std::vector<ComboItem>{
                                {utility_text::kDefaultRefreshRate, 0}, {L"60", 60}, {L"85", 85}}));
     ASSERT_GE(rates.selection, 0);
@@ -162,7 +160,7 @@ TEST_P(Hdr, OffersFullHdrOnlyWithSupportAndKeepsTheFileValue) {
     std::vector<std::wstring> items = {L"Vypnuto", L"Jednoduché"};
     if (std::string(c.fullHdr) == "1")
         items.push_back(L"Zapnuto");
-    const ComboState list = page().combo(kHdr);
+    const ComboState list = page().combo(IDC_HDR);
     EXPECT_EQ(list.texts(), items);
     EXPECT_EQ(list.selection, c.selection);
     confirm();
@@ -182,7 +180,7 @@ TEST_F(VideoPageEndToEnd, TheChosenHdrModeIsSaved) {
     settings.hdrMode = 1;
     openWith("", settings);
     ASSERT_TRUE(sheet->found());
-    page().choose(kHdr, 2);
+    page().choose(IDC_HDR, 2);
     confirm();
     settings.hdrMode = 2;
     EXPECT_EQ(saved(), settings.bytes());
@@ -207,13 +205,13 @@ class Spinners : public VideoPageEndToEnd, public ::testing::WithParamInterface<
 
 TEST_P(Spinners, ShowTheRangeAndTextOfEachStepAndSaveTheLast) {
     const SpinnerCase& c = GetParam();
-    const bool antialiasing = c.spinner == kAntialiasing;
+    const bool antialiasing = c.spinner == IDC_ANTIALIASING_SPIN;
     RendererFile settings;
     settings.hdrMode = c.hdrMode;
     (antialiasing ? settings.antialiasing : settings.anisotropy) = c.fileValue;
     openWith(c.rendererLines, settings);
     ASSERT_TRUE(sheet->found());
-    const int field = antialiasing ? kAntialiasingText : kAnisotropyText;
+    const int field = antialiasing ? IDC_ANTIALIASING : IDC_ANISOTROPY;
     EXPECT_EQ(page().upDown(c.spinner), c.shown);
     std::vector<std::wstring> texts = {page().text(field)};
     for (int step = 0; step < std::abs(c.steps); ++step) {
@@ -231,23 +229,23 @@ const wchar_t* const kOff = utility_text::kOff;
 INSTANTIATE_TEST_SUITE_P(
     VideoPageEndToEnd, Spinners,
     ::testing::Values(
-        SpinnerCase{"ThreeLevels", "levels=3", 0, 0, kAntialiasing, {0, 2, 0}, 3,
+        SpinnerCase{"ThreeLevels", "levels=3", 0, 0, IDC_ANTIALIASING_SPIN, {0, 2, 0}, 3,
                     {kOff, L"2X", L"4X", L"4X"}, 2},
-        SpinnerCase{"NineLevels", "levels=9", 0, 0, kAntialiasing, {0, 4, 0}, 5,
+        SpinnerCase{"NineLevels", "levels=9", 0, 0, IDC_ANTIALIASING_SPIN, {0, 4, 0}, 5,
                     {kOff, L"2X", L"4X", L"8X", L"16X", L"16X"}, 4},
-        SpinnerCase{"NoLevelCountGivesFour", "levels=0", 0, 3, kAntialiasing, {0, 4, 3}, 0,
+        SpinnerCase{"NoLevelCountGivesFour", "levels=0", 0, 3, IDC_ANTIALIASING_SPIN, {0, 4, 3}, 0,
                     {L"8X"}, 3},
-        SpinnerCase{"FullHdrLevels", "levels=9\nlevelsFullHdr=2", 2, 0, kAntialiasing,
+        SpinnerCase{"FullHdrLevels", "levels=9\nlevelsFullHdr=2", 2, 0, IDC_ANTIALIASING_SPIN,
                     {0, 1, 0}, 2, {kOff, L"2X", L"2X"}, 1},
-        SpinnerCase{"LevelAboveTheRange", "levels=3", 0, 7, kAntialiasing, {0, 2, 2}, -3,
+        SpinnerCase{"LevelAboveTheRange", "levels=3", 0, 7, IDC_ANTIALIASING_SPIN, {0, 2, 2}, -3,
                     {L"4X", L"2X", kOff, kOff}, 0},
-        SpinnerCase{"AnisotropySixteen", "maxAnisotropy=16", 0, 0, kAnisotropy, {0, 4, 0}, 5,
+        SpinnerCase{"AnisotropySixteen", "maxAnisotropy=16", 0, 0, IDC_ANISOTROPY_SPIN, {0, 4, 0}, 5,
                     {kOff, L"2X", L"4X", L"8X", L"16X", L"16X"}, 16},
-        SpinnerCase{"AnisotropySixShowsFour", "maxAnisotropy=16", 0, 6, kAnisotropy, {0, 4, 2},
+        SpinnerCase{"AnisotropySixShowsFour", "maxAnisotropy=16", 0, 6, IDC_ANISOTROPY_SPIN, {0, 4, 2},
                     0, {L"4X"}, 4},
-        SpinnerCase{"AnisotropyEight", "maxAnisotropy=8", 0, 8, kAnisotropy, {0, 3, 3}, -1,
+        SpinnerCase{"AnisotropyEight", "maxAnisotropy=8", 0, 8, IDC_ANISOTROPY_SPIN, {0, 3, 3}, -1,
                     {L"8X", L"4X"}, 4},
-        SpinnerCase{"NoAnisotropy", "maxAnisotropy=1", 0, 0, kAnisotropy, {0, 0, 0}, 1,
+        SpinnerCase{"NoAnisotropy", "maxAnisotropy=1", 0, 0, IDC_ANISOTROPY_SPIN, {0, 0, 0}, 1,
                     {kOff, kOff}, 0}),
     caseName<SpinnerCase>);
 
@@ -270,10 +268,10 @@ TEST_P(HdrChange, FitsTheAntialiasingLevelIntoTheNewRange) {
     settings.antialiasing = c.fileLevel;
     openWith("levels=2\nlevelsFullHdr=5", settings);
     ASSERT_TRUE(sheet->found());
-    EXPECT_EQ(page().upDown(kAntialiasing), (UpDownState{0, 4, static_cast<int>(c.fileLevel)}));
-    page().choose(kHdr, 1);
-    EXPECT_EQ(page().upDown(kAntialiasing), c.shown);
-    EXPECT_EQ(page().text(kAntialiasingText), c.text);
+    EXPECT_EQ(page().upDown(IDC_ANTIALIASING_SPIN), (UpDownState{0, 4, static_cast<int>(c.fileLevel)}));
+    page().choose(IDC_HDR, 1);
+    EXPECT_EQ(page().upDown(IDC_ANTIALIASING_SPIN), c.shown);
+    EXPECT_EQ(page().text(IDC_ANTIALIASING), c.text);
     confirm();
     settings.hdrMode = 1;
     settings.antialiasing = static_cast<unsigned>(c.shown.position);
@@ -294,14 +292,14 @@ TEST_F(VideoPageEndToEnd, QualityListsShowTheFileAndSaveTheChoice) {
     settings.lightmapQuality = 1;
     openWith("", settings);
     ASSERT_TRUE(sheet->found());
-    const ComboState textures = page().combo(kTextureQuality);
-    const ComboState lights = page().combo(kLightQuality);
+    const ComboState textures = page().combo(IDC_TEXTURE_QUALITY);
+    const ComboState lights = page().combo(IDC_LIGHT_QUALITY);
     EXPECT_EQ(textures.texts(), (std::vector<std::wstring>{L"Nízká", L"Vysoká"}));
     EXPECT_EQ(textures.selection, 0);
     EXPECT_EQ(lights.texts(), (std::vector<std::wstring>{L"Nízká", L"Střední", L"Vysoká"}));
     EXPECT_EQ(lights.selection, 1);
-    page().choose(kTextureQuality, 1);
-    page().choose(kLightQuality, 0);
+    page().choose(IDC_TEXTURE_QUALITY, 1);
+    page().choose(IDC_LIGHT_QUALITY, 0);
     confirm();
     settings.textureQuality = 0;
     settings.lightmapQuality = 2;
@@ -314,8 +312,8 @@ TEST_F(VideoPageEndToEnd, QualitiesBeyondTheListsShowAndSaveAsHighest) {
     settings.lightmapQuality = 7;
     openWith("", settings);
     ASSERT_TRUE(sheet->found());
-    EXPECT_EQ(page().combo(kTextureQuality).selection, 1);
-    EXPECT_EQ(page().combo(kLightQuality).selection, 2);
+    EXPECT_EQ(page().combo(IDC_TEXTURE_QUALITY).selection, 1);
+    EXPECT_EQ(page().combo(IDC_LIGHT_QUALITY).selection, 2);
     confirm();
     settings.textureQuality = 0;
     settings.lightmapQuality = 0;
@@ -328,8 +326,8 @@ TEST_F(VideoPageEndToEnd, VSyncTickedIsAppendedAndUntickedIsRemoved) {
     RendererFile settings;
     openWith("", settings);
     ASSERT_TRUE(sheet->found());
-    EXPECT_FALSE(page().checked(kVSync));
-    page().click(kVSync);
+    EXPECT_FALSE(page().checked(IDC_VSYNC));
+    page().click(IDC_VSYNC);
     confirm();
     EXPECT_EQ(saved(), settings.bytes({"\t<VSync />"}));
 
@@ -337,8 +335,8 @@ TEST_F(VideoPageEndToEnd, VSyncTickedIsAppendedAndUntickedIsRemoved) {
     folder->writeRenderer(settings);
     open();
     ASSERT_TRUE(sheet->found());
-    EXPECT_TRUE(page().checked(kVSync));
-    page().click(kVSync);
+    EXPECT_TRUE(page().checked(IDC_VSYNC));
+    page().click(IDC_VSYNC);
     confirm();
     settings.vsync = false;
     EXPECT_EQ(saved(), settings.bytes());
@@ -351,7 +349,7 @@ TEST_F(VideoPageEndToEnd, AutomaticSettingsTakeTheAdaptersProfile) {
     folder->writeData(L"profiles.xml", kFittingProfiles);
     open();
     ASSERT_TRUE(sheet->found());
-    EXPECT_TRUE(page().click(kAutodetect).empty());
+    EXPECT_TRUE(page().click(IDC_AUTODETECT).empty());
     EXPECT_EQ(VideoPageView::of(page()), fittingProfileView());
     confirm();
     RendererFile chosen;
@@ -372,7 +370,7 @@ TEST_F(VideoPageEndToEnd, AutomaticSettingsWithoutAProfileWarnAndTakeTheLowest) 
     folder->writeData(L"profiles.xml", kForeignProfiles);
     open();
     ASSERT_TRUE(sheet->found());
-    EXPECT_EQ(page().click(kAutodetect),
+    EXPECT_EQ(page().click(IDC_AUTODETECT),
               (std::vector<SeenMessageBox>{{utility_text::kCaption,
                                             utility_text::kAutodetectFailed}}));
     EXPECT_EQ(VideoPageView::of(page()),

@@ -37,12 +37,12 @@ TEST_F(VideoPage, ListsHoldTheirItemsAndItemData) {
 
 TEST_F(VideoPage, WithoutFullHdrOffersTwoModesAndKeepsFullHdrOnOk) {
     model.fake.fullHdr = false;
-    model.settings().hdrMode = 2;
+    model.settings().hdrMode = HdrMode::Full;
     open();
     EXPECT_EQ(items(IDC_HDR), (Texts{L"Vypnuto", L"Jednoduché"}));
     EXPECT_EQ(selection(IDC_HDR), CB_ERR);
     pressOk();
-    EXPECT_EQ(model.settings().hdrMode, 2);
+    EXPECT_EQ(model.settings().hdrMode, HdrMode::Full);
 }
 
 // How the model's values show when the page opens.
@@ -82,19 +82,20 @@ const ShownCase kShownCases[] = {
      0, L"(původní nastavení)", 0, 0, 0, L"(vypnuto)", L"(vypnuto)"},
     {"HighQualities",
      [](TestSettingsModel& m) {
-         m.settings().textureQuality = 0;
-         m.settings().lightmapQuality = 1;
-         m.settings().hdrMode = 1;
+         m.settings().textureQuality = TextureQuality::High;
+         m.settings().lightmapQuality = LightmapQuality::Medium;
+         m.settings().hdrMode = HdrMode::Simple;
      },
      0, L"(původní nastavení)", 1, 1, 1, L"(vypnuto)", L"(vypnuto)"},
     {"QualitiesOutOfRangeShowTheHighest",
      [](TestSettingsModel& m) {
-         m.settings().textureQuality = 5;
-         m.settings().lightmapQuality = 7;
-         m.settings().hdrMode = 2;
+         m.settings().textureQuality = static_cast<TextureQuality>(5);
+         m.settings().lightmapQuality = static_cast<LightmapQuality>(7);
+         m.settings().hdrMode = HdrMode::Full;
      },
      0, L"(původní nastavení)", 2, 1, 2, L"(vypnuto)", L"(vypnuto)"},
-    {"HdrOutOfRangeLeavesTheList", [](TestSettingsModel& m) { m.settings().hdrMode = 3; },
+    {"HdrOutOfRangeLeavesTheList",
+     [](TestSettingsModel& m) { m.settings().hdrMode = static_cast<HdrMode>(3); },
      0, L"(původní nastavení)", CB_ERR, 0, 0, L"(vypnuto)", L"(vypnuto)"},
     {"AnisotropyBetweenPowersShowsTheLowerOne",
      [](TestSettingsModel& m) { m.settings().anisotropy = 6; },
@@ -206,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(VideoPage, AntialiasingRange, ::testing::Values(
 TEST_F(VideoPage, HdrChangeLowersAnAntialiasingLevelThatNoLongerFits) {
     model.fake.levelsWithFullHdr = 5;
     model.fake.levels = 2;
-    model.settings().hdrMode = 2;
+    model.settings().hdrMode = HdrMode::Full;
     model.settings().antialiasing = 3;
     open();
     EXPECT_EQ(text(IDC_ANTIALIASING), L"8X");
@@ -219,7 +220,7 @@ TEST_F(VideoPage, HdrChangeLowersAnAntialiasingLevelThatNoLongerFits) {
     EXPECT_EQ(range(IDC_ANTIALIASING_SPIN), std::make_pair(0, 4));
     EXPECT_EQ(text(IDC_ANTIALIASING), L"2X");
     pressOk();
-    EXPECT_EQ(model.settings().hdrMode, 2);
+    EXPECT_EQ(model.settings().hdrMode, HdrMode::Full);
     EXPECT_EQ(model.settings().antialiasing, 1u);
 }
 
@@ -269,11 +270,11 @@ TEST_F(VideoPage, OkWritesTheControlsIntoTheModel) {
     EXPECT_EQ(model.settings().height, 600u);
     EXPECT_EQ(model.settings().refreshRate, 75u);
     EXPECT_TRUE(model.settings().vsync);
-    EXPECT_EQ(model.settings().hdrMode, 1);
+    EXPECT_EQ(model.settings().hdrMode, HdrMode::Simple);
     EXPECT_EQ(model.settings().antialiasing, 2u);
     EXPECT_EQ(model.settings().anisotropy, 2u);
-    EXPECT_EQ(model.settings().textureQuality, 0u);
-    EXPECT_EQ(model.settings().lightmapQuality, 1u);
+    EXPECT_EQ(model.settings().textureQuality, TextureQuality::High);
+    EXPECT_EQ(model.settings().lightmapQuality, LightmapQuality::Medium);
 }
 
 TEST_F(VideoPage, CancelWritesNothing) {
@@ -289,7 +290,7 @@ TEST_F(VideoPage, AutomaticSettingsShowTheirResult) {
     model.detected.width = 1024;
     model.detected.height = 768;
     model.detected.refreshRate = 100;
-    model.detected.hdrMode = 2;
+    model.detected.hdrMode = HdrMode::Full;
     model.detected.antialiasing = 2;
     open();
     MessageBoxWatch watch;
@@ -318,8 +319,8 @@ TEST_F(VideoPage, AutodetectSwitchAppliesTheAutomaticSettingsAsThePageOpens) {
 
 TEST_F(VideoPage, AutomaticSettingsWithoutAFittingProfileSayAfterwards) {
     model.detectionFits = false;
-    model.detected.hdrMode = 1;
-    model.settings().hdrMode = 2;
+    model.detected.hdrMode = HdrMode::Simple;
+    model.settings().hdrMode = HdrMode::Full;
     open();
     MessageBoxWatch watch;
     click(videoPage(), IDC_AUTODETECT);

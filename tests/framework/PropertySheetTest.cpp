@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -31,7 +32,7 @@ public:
     BOOL OnInitDialog() override {
         CPropertyPage::OnInitDialog();
         ++initCount;
-        sheetAtInit = GetParentSheet();
+        sheetAtInit = GetParent();
         if (messageToPostAtInit == WM_QUIT)
             PostQuitMessage(0);
         else if (messageToPostAtInit != 0)
@@ -52,7 +53,7 @@ public:
     int okCount = 0;
     int cancelCount = 0;
     int clickCount = 0;
-    CPropertySheet* sheetAtInit = nullptr;
+    CWnd* sheetAtInit = nullptr;
     UINT messageToPostAtInit = 0;
     WPARAM wParamToPostAtInit = 0;
     bool bindList = false;
@@ -116,7 +117,7 @@ TEST_F(PropertySheetTest, CreatesAPageWhenItsTabIsFirstShown) {
     sheet.SetActivePage(1);
     EXPECT_NE(second.m_hWnd, nullptr);
     EXPECT_EQ(second.initCount, 1);
-    EXPECT_EQ(second.GetParentSheet(), &sheet);
+    EXPECT_EQ(second.GetParent(), &sheet);
 }
 
 TEST_F(PropertySheetTest, OkReachesOnlyThePagesWhoseWindowExists) {
@@ -258,10 +259,12 @@ TEST_F(PropertySheetTest, DataExchangeBindsTheControlAndUnbindsItWithThePage) {
 
 TEST_F(PropertySheetTest, DataExchangeWithAMissingControlFails) {
     ASSERT_NE(sheet.Create(kHiddenSheet), nullptr);
-    CDataExchange exchange(first, false);
+    std::vector<CWnd*> bound;
+    CDataExchange exchange(first, bound, false);
     CComboBox unbound;
     EXPECT_THROW(DDX_Control(&exchange, 399, unbound), std::logic_error);
     EXPECT_EQ(unbound.m_hWnd, nullptr);
+    EXPECT_TRUE(bound.empty());
 }
 
 TEST_F(PropertySheetTest, ModalRunEndsWithTheButtonPressed) {

@@ -10,6 +10,7 @@
 #include "TestResources.h"
 #include "framework/MessageBox.h"
 #include "framework/WinApp.h"
+#include "framework/WinMain.h"
 #include "framework/Wnd.h"
 
 namespace {

@@ -8,17 +8,17 @@
 #include <gtest/gtest.h>
 
 #include "DesktopWindows.h"
+#include "DrivenSheet.h"
 #include "GameFolder.h"
-#include "LauncherProcess.h"
 #include "OutsideBuilds.h"
-#include "SettingsSheet.h"
+#include "WatchedProcess.h"
 #include "foundation/Utf8.h"
 #include "support/FileBytes.h"
 
 namespace {
 
 // The game window of `game` once it shows with `title`; null when the game ends first.
-HWND waitForGameWindow(const LauncherProcess& game, const std::wstring& title) {
+HWND waitForGameWindow(const WatchedProcess& game, const std::wstring& title) {
     while (game.running()) {
         for (HWND window : topLevelWindows(game.id(), L"GameWindowClass576")) {
             if (windowText(window) == title)
@@ -38,7 +38,7 @@ TEST(OutsideModule, RunsInTheGameAndCallsBackThroughTheKitsNames) {
     folder.writeData(L"config.xml", "<Config><Bonus>2</Bonus></Config>");
     folder.writeData(L"game.xml", "<Game><Score>40</Score></Game>");
 
-    LauncherProcess game(folder.gameExe());
+    WatchedProcess game(folder.gameExe());
     // A failed check of the module shows as the launcher's message.
     EXPECT_EQ(game.finish(), std::vector<SeenMessageBox>{});
     EXPECT_EQ(game.exitCode(), 42);
@@ -62,10 +62,10 @@ TEST(KitSamples, FirstStartThenTheGame) {
     // The sample game ends by itself after this long.
     SetEnvironmentVariableW(L"SAMPLE_GAME_SECONDS", L"3");
 
-    LauncherProcess game(folder.gameExe());
-    const std::unique_ptr<LauncherProcess> utility = game.waitForChild(L"config.exe");
+    WatchedProcess game(folder.gameExe());
+    const std::unique_ptr<WatchedProcess> utility = game.waitForChild(L"config.exe");
     ASSERT_TRUE(utility);
-    const SettingsSheet sheet = SettingsSheet::waitFor(*utility);
+    const DrivenSheet sheet = DrivenSheet::waitFor(*utility);
     ASSERT_TRUE(sheet.found());
     sheet.pressOk();
     EXPECT_EQ(utility->finish(), std::vector<SeenMessageBox>{});

@@ -10,16 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include "DrivenSheet.h"
 #include "GameFolder.h"
-#include "LauncherProcess.h"
 #include "OutsideBuilds.h"
-#include "SettingsSheet.h"
+#include "WatchedProcess.h"
+#include "config/resource.h"
 #include "foundation/Utf8.h"
 #include "support/FileBytes.h"
 
 namespace {
-
-enum : int { kResolution = 1000, kRefreshRate = 1009 };
 
 // Bonus 7, speed 2.5 (25 points), 3 video attributes, height 768 and windowed (1): 804 points.
 const char* const kConfig =
@@ -69,7 +68,7 @@ TEST(PlatformAbi, TheGameRunsTheModuleThroughEverySlotItUses) {
     GameFolder folder(currentTestName());
     usePlatformModule(folder);
 
-    LauncherProcess game(folder.gameExe());
+    WatchedProcess game(folder.gameExe());
     EXPECT_EQ(game.finish(), std::vector<SeenMessageBox>{});
     EXPECT_EQ(game.exitCode(), kPoints);
     EXPECT_EQ(moduleRecord(folder), kWholeRun);
@@ -97,7 +96,7 @@ TEST_P(PlatformAbiFailures, ShowTheModulesTextAndEndEveryObject) {
     usePlatformModule(folder);
     folder.writeData(failure.document, failure.text);
 
-    LauncherProcess game(folder.gameExe());
+    WatchedProcess game(folder.gameExe());
     EXPECT_EQ(game.finish(), (std::vector<SeenMessageBox>{{folder.title(), failure.message}}));
     EXPECT_EQ(game.exitCode(), 0);
     EXPECT_EQ(linesStartingWith(moduleRecord(folder), {L"destroy"}), failure.destroyed);
@@ -129,17 +128,17 @@ TEST(PlatformAbi, FirstStartDescribesTheAdapterThenTheGameRuns) {
     const std::wstring shared = folder.sharedDataFolder();
     std::filesystem::remove_all(std::filesystem::path(shared));
 
-    LauncherProcess game(folder.gameExe());
-    const std::unique_ptr<LauncherProcess> utility = game.waitForChild(L"config.exe");
+    WatchedProcess game(folder.gameExe());
+    const std::unique_ptr<WatchedProcess> utility = game.waitForChild(L"config.exe");
     ASSERT_TRUE(utility);
-    const SettingsSheet sheet = SettingsSheet::waitFor(*utility);
+    const DrivenSheet sheet = DrivenSheet::waitFor(*utility);
     ASSERT_TRUE(sheet.found());
     const DialogControls page = sheet.page();
-    const ComboState resolutions = page.combo(kResolution);
+    const ComboState resolutions = page.combo(IDC_RESOLUTION);
     EXPECT_EQ(resolutions.texts(), (std::vector<std::wstring>{L"800x600", L"1024x768",
                                                               L"1280x1024"}));
     EXPECT_EQ(resolutions.selection, 2);
-    const ComboState rates = page.combo(kRefreshRate);
+    const ComboState rates = page.combo(IDC_REFRESH_RATE);
     std::vector<LPARAM> rateData;
     for (const ComboItem& item : rates.items)
         rateData.push_back(item.data);

@@ -10,7 +10,7 @@
 #include <shlobj.h>
 
 #include "GameFolder.h"
-#include "LauncherProcess.h"
+#include "WatchedProcess.h"
 #include "foundation/Paths.h"
 #include "foundation/Utf8.h"
 #include "tests/crash/CrashFiles.h"
@@ -35,7 +35,7 @@ fs::path userFolder(const GameFolder& game) {
 // our code only from the program databases.
 void crash(const GameFolder& game, DWORD code = EXCEPTION_ACCESS_VIOLATION) {
     game.useImagesWithoutDwarf();
-    LauncherProcess launcher(game.gameExe());
+    WatchedProcess launcher(game.gameExe());
     EXPECT_TRUE(launcher.finish().empty());
     EXPECT_EQ(static_cast<DWORD>(launcher.exitCode()), code);
 }

@@ -12,7 +12,7 @@
 #include <windows.h>
 
 #include "GameFolder.h"
-#include "LauncherProcess.h"
+#include "WatchedProcess.h"
 #include "foundation/Paths.h"
 #include "foundation/Utf8.h"
 #include "launcher/DocumentLoading.h"
@@ -58,7 +58,7 @@ protected:
 TEST_F(LauncherEndToEnd, RunsTheGameAndGivesEverythingBackInOrder) {
     folder.writeData(L"config.xml",
                      "<Config><Script><Init name=\"intro\"/></Script><Speed>3</Speed></Config>");
-    LauncherProcess game(folder.gameExe());
+    WatchedProcess game(folder.gameExe());
     EXPECT_TRUE(game.finish().empty());
     EXPECT_EQ(game.exitCode(), 0);
 
@@ -97,7 +97,7 @@ TEST_F(LauncherEndToEnd, ConfigReferencesLookInTheDataFolderThenInTheSharedOne) 
     folder.writeData(L"config.xml",
                      "<Config><refer filename=\"both.xml\"/><refer filename=\"shared.xml\"/></Config>");
 
-    LauncherProcess game(folder.gameExe());
+    WatchedProcess game(folder.gameExe());
     EXPECT_TRUE(game.finish().empty());
     EXPECT_EQ(linesStartingWith(folder.moduleRecord(), {L"config children"}),
               std::vector<std::wstring>{L"config children=FromData,OnlyShared"});
@@ -105,7 +105,7 @@ TEST_F(LauncherEndToEnd, ConfigReferencesLookInTheDataFolderThenInTheSharedOne) 
 }
 
 TEST_F(LauncherEndToEnd, ShowsTheWindowWithTheGameTitle) {
-    LauncherProcess game(folder.gameExe());
+    WatchedProcess game(folder.gameExe());
     game.finish();
     const auto window = linesStartingWith(folder.moduleRecord(), {L"window"});
     ASSERT_EQ(window.size(), 1u);
@@ -117,7 +117,7 @@ class ExitCodes : public LauncherEndToEnd, public ::testing::WithParamInterface<
 
 TEST_P(ExitCodes, TheResultsExitCodeEndsTheProcess) {
     folder.configureModule("exitCode=" + std::to_string(GetParam()));
-    LauncherProcess game(folder.gameExe());
+    WatchedProcess game(folder.gameExe());
     EXPECT_TRUE(game.finish().empty());
     EXPECT_EQ(game.exitCode(), GetParam());
 }
@@ -190,7 +190,7 @@ class Failures : public LauncherEndToEnd, public ::testing::WithParamInterface<F
 TEST_P(Failures, ShowOneMessageAndGiveEverythingBackInOrder) {
     const FailureCase& failure = GetParam();
     failure.arrange(folder);
-    LauncherProcess game(folder.gameExe());
+    WatchedProcess game(folder.gameExe());
     const std::vector<SeenMessageBox> boxes = game.finish();
 
     const SeenMessageBox expected = {failure.captionIsTitle ? folder.title() : L"Game",
@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(LauncherEndToEnd, Failures, ::testing::ValuesIn(kFailur
 
 TEST_F(LauncherEndToEnd, ARunWithoutResultOrTextEndsQuietly) {
     folder.configureModule("result=null");
-    LauncherProcess game(folder.gameExe());
+    WatchedProcess game(folder.gameExe());
     EXPECT_TRUE(game.finish().empty());
     EXPECT_EQ(game.exitCode(), 0);
     EXPECT_EQ(linesStartingWith(folder.moduleRecord(), kReleases), kRunReleases);
@@ -215,12 +215,12 @@ TEST_F(LauncherEndToEnd, ARunWithoutResultOrTextEndsQuietly) {
 
 TEST_F(LauncherEndToEnd, ASecondInstanceSaysSoAndLeavesTheFirstRunning) {
     folder.configureModule("run=wait\nexitCode=5");
-    LauncherProcess first(folder.gameExe());
+    WatchedProcess first(folder.gameExe());
     for (int i = 0; i < 400 && linesStartingWith(folder.moduleRecord(), {L"run"}).empty(); ++i)
         Sleep(50);
     ASSERT_FALSE(linesStartingWith(folder.moduleRecord(), {L"run"}).empty());
 
-    LauncherProcess second(folder.gameExe());
+    WatchedProcess second(folder.gameExe());
     const std::vector<SeenMessageBox> boxes = second.finish();
     EXPECT_EQ(boxes, (std::vector<SeenMessageBox>{{L"Game", L"Игра уже запущена"}}));
     EXPECT_EQ(second.exitCode(), 0);
@@ -233,7 +233,7 @@ TEST_F(LauncherEndToEnd, ASecondInstanceSaysSoAndLeavesTheFirstRunning) {
 
 TEST_F(LauncherEndToEnd, TheStartupLogLineIsWrittenOnlyAfterAnotherClassRegistration) {
     folder.configureModule("registerClass=1");
-    LauncherProcess game(folder.gameExe());
+    WatchedProcess game(folder.gameExe());
     game.finish();
     const std::vector<std::wstring> record = folder.moduleRecord();
     EXPECT_TRUE(contains(record, L"MyRegisterClass again: 0"));
@@ -253,7 +253,7 @@ protected:
 
 TEST_F(FirstStart, WaitsForTheUtilityAndGoesOnWhenItClearedTheMark) {
     folder.addStandInConfig("delayMs=1000\nkey=" + toUtf8(folder.registryKey()) + "\nfirstRun=0");
-    LauncherProcess game(folder.gameExe());
+    WatchedProcess game(folder.gameExe());
     EXPECT_TRUE(game.finish().empty());
     EXPECT_EQ(folder.configRecord(), utilityStart());
     EXPECT_EQ(linesStartingWith(folder.moduleRecord(), {L"run"}).size(), 1u);
@@ -262,7 +262,7 @@ TEST_F(FirstStart, WaitsForTheUtilityAndGoesOnWhenItClearedTheMark) {
 TEST_F(FirstStart, EndsQuietlyWhenTheUtilityLeftTheMark) {
     folder.setFirstRun(1);
     folder.addStandInConfig("key=" + toUtf8(folder.registryKey()));
-    LauncherProcess game(folder.gameExe());
+    WatchedProcess game(folder.gameExe());
     EXPECT_TRUE(game.finish().empty());
     EXPECT_EQ(game.exitCode(), 0);
     EXPECT_EQ(folder.configRecord(), utilityStart());
@@ -271,7 +271,7 @@ TEST_F(FirstStart, EndsQuietlyWhenTheUtilityLeftTheMark) {
 }
 
 TEST_F(FirstStart, EndsQuietlyWithoutTheUtility) {
-    LauncherProcess game(folder.gameExe());
+    WatchedProcess game(folder.gameExe());
     EXPECT_TRUE(game.finish().empty());
     EXPECT_EQ(game.exitCode(), 0);
     EXPECT_EQ(linesStartingWith(folder.moduleRecord(), kReleases), kStartupReleases);
@@ -300,7 +300,7 @@ class WindowStyles : public LauncherEndToEnd, public ::testing::WithParamInterfa
 
 TEST_P(WindowStyles, FollowTheFullScreenElementInAnyLetterCase) {
     folder.writeData(L"config.xml", GetParam().config);
-    LauncherProcess game(folder.gameExe());
+    WatchedProcess game(folder.gameExe());
     EXPECT_TRUE(game.finish().empty());
     const std::vector<std::wstring> record = folder.moduleRecord();
     const auto created = linesStartingWith(record, {L"createGameModule"});
@@ -350,7 +350,7 @@ class ScriptNames : public LauncherEndToEnd, public ::testing::WithParamInterfac
 
 TEST_P(ScriptNames, ReachTheRun) {
     folder.writeData(L"config.xml", GetParam().config);
-    LauncherProcess game(folder.gameExe());
+    WatchedProcess game(folder.gameExe());
     EXPECT_TRUE(game.finish().empty());
     const auto run = linesStartingWith(folder.moduleRecord(), {L"run"});
     ASSERT_EQ(run.size(), 1u);

@@ -14,7 +14,7 @@ namespace {
 
 class AdapterFile : public testing::Test {
 protected:
-    AdapterFacts read(const std::string& bytes) {
+    AdapterRecord read(const std::string& bytes) {
         return readAdapterFile(
             folder_.writeFile(L"adapter.xml", "<?xml version=\"1.0\" encoding=\"utf-8\"?>" + bytes));
     }
@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(AdapterFile, AnswersEveryCallFromTheFile) {
-    CStoredAdapter adapter(read(
+    CRecordedRendererDesc adapter(read(
         "<Adapter vendor='0x10dE' device='1741' memory='5000000000' fullHdr='1' levels='3' "
         "levelsFullHdr='2' maxAnisotropy='16'>"
         "<Description>Caf\xC3\xA9&#xFF;&#1; 3D</Description>"
@@ -58,7 +58,7 @@ TEST_F(AdapterFile, AnswersEveryCallFromTheFile) {
 }
 
 TEST_F(AdapterFile, MissingPartsCountAsZero) {
-    CStoredAdapter adapter(read("<Adapter><Mode><Rate>50</Rate></Mode></Adapter>"));
+    CRecordedRendererDesc adapter(read("<Adapter><Mode><Rate>50</Rate></Mode></Adapter>"));
     EXPECT_EQ(adapter.getVendorId(), 0u);
     EXPECT_EQ(adapter.getDeviceId(), 0u);
     EXPECT_EQ(adapter.getVideoMemory(), 0u);
@@ -100,7 +100,7 @@ TEST_F(AdapterFile, RefusesWhatItCannotTakeExactly) {
 }
 
 TEST_F(AdapterFile, NumbersAtTheirLimits) {
-    const AdapterFacts facts = read(
+    const AdapterRecord facts = read(
         "<Adapter vendor='4294967295' device='0XFFFFFFFF' memory='18446744073709551615' "
         "fullHdr='0'/>");
     EXPECT_EQ(facts.vendor, 0xFFFFFFFFu);

@@ -8,9 +8,9 @@
 
 namespace {
 
-using detail::CDocumentArena;
-using detail::CNameTable;
-using detail::CViewText;
+using xml::view::CDocumentArena;
+using xml::view::CNameTable;
+using xml::view::CViewText;
 
 TEST(ViewText, EveryEmptyTextIsTheOneStaticRecord) {
     CDocumentArena arena;

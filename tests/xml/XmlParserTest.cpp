@@ -16,8 +16,8 @@
 
 namespace {
 
-using detail::CViewText;
-using detail::CXmlParserNode;
+using xml::view::CViewText;
+using xml::view::CXmlParserNode;
 typedef std::vector<std::wstring> Names;
 
 TEST(XmlParser, DocumentWithoutRootElementIsMalformed) {
@@ -68,7 +68,7 @@ TEST(XmlParser, AttributesAreKeptInOrderWithRepeats) {
 TEST(XmlParser, CopiesShareNameAndTextRecords) {
     CXmlParser document("<a k='v'>text<b>inner</b></a>", nullptr, nullptr);
     const CXmlParserNode& root = static_cast<CXmlParserNode&>(*document.getRoot());
-    const CXmlParserNode& copy = *root.copyInto(*document.storage(), &document);
+    const CXmlParserNode& copy = *root.copyInto(*document.storage());
     EXPECT_TRUE(copy.name().sameRecord(root.name()));
     EXPECT_TRUE(copy.text().sameRecord(root.text()));
     ASSERT_EQ(copy.attributeCount(), 1u);

@@ -54,8 +54,8 @@ std::string descriptionBytes(const xml::CXmlNodeElement& adapter) {
     return bytes;
 }
 
-StoredMode readMode(const xml::CXmlNodeElement& element) {
-    StoredMode mode;
+RecordedMode readMode(const xml::CXmlNodeElement& element) {
+    RecordedMode mode;
     mode.width = dwordAttribute(element, L"width");
     mode.height = dwordAttribute(element, L"height");
     for (std::size_t index = element.findElement(xml::CXmlNodeElement::npos, L"Rate");
@@ -69,14 +69,14 @@ StoredMode readMode(const xml::CXmlNodeElement& element) {
 
 }  // namespace
 
-AdapterFacts readAdapterFile(const std::wstring& path) {
+AdapterRecord readAdapterFile(const std::wstring& path) {
     const FileToMemory file(path.c_str());
     const xml::CXmlDocument document(file.data);
     if (!document.root || document.root->name != L"Adapter")
         fail("the root element is not Adapter");
     const xml::CXmlNodeElement& adapter = *document.root;
 
-    AdapterFacts facts;
+    AdapterRecord facts;
     facts.vendor = dwordAttribute(adapter, L"vendor", true);
     facts.device = dwordAttribute(adapter, L"device", true);
     facts.memory = numberAttribute(adapter, L"memory", false,

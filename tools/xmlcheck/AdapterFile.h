@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tools/xmlcheck/StoredAdapter.h"
+#include "tools/xmlcheck/RecordedRendererDesc.h"
 
 // An adapter described in an XML file, so that the profile table can be tried against
 // adapters that are not in this machine:
@@ -21,4 +21,4 @@
 //
 // Throws std::runtime_error (or the file loader's exception) when the file cannot be read or
 // does not follow this form.
-AdapterFacts readAdapterFile(const std::wstring& path);
+AdapterRecord readAdapterFile(const std::wstring& path);

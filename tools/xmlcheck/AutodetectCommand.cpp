@@ -15,7 +15,7 @@ std::string number(unsigned long long value) {
 }  // namespace
 
 int runAutodetect(const std::vector<std::wstring>& arguments) {
-    CStoredAdapter adapter(readAdapterFile(arguments[1]));
+    CRecordedRendererDesc adapter(readAdapterFile(arguments[1]));
     RendererSettings settings;
     const std::optional<ProfileChoice> choice = detectSettings(arguments[0], adapter, settings);
     std::string json = "{\"profile\":";
@@ -28,11 +28,11 @@ int runAutodetect(const std::vector<std::wstring>& arguments) {
     json += ",\"width\":" + number(settings.width) + ",\"height\":" + number(settings.height) +
             ",\"refreshRate\":" + number(settings.refreshRate) +
             ",\"vsync\":" + (settings.vsync ? "true" : "false") +
-            ",\"hdrMode\":" + std::to_string(settings.hdrMode) +
+            ",\"hdrMode\":" + std::to_string(numberOf(settings.hdrMode)) +
             ",\"antialiasing\":" + number(settings.antialiasing) +
             ",\"anisotropy\":" + number(settings.anisotropy) +
-            ",\"textureQuality\":" + number(settings.textureQuality) +
-            ",\"lightmapQuality\":" + number(settings.lightmapQuality) + "}";
+            ",\"textureQuality\":" + number(numberOf(settings.textureQuality)) +
+            ",\"lightmapQuality\":" + number(numberOf(settings.lightmapQuality)) + "}";
     std::printf("%s\n", json.c_str());
     return 0;
 }

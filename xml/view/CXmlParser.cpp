@@ -9,13 +9,13 @@
 #include "xml/view/XmlReference.h"
 
 CXmlParser::CXmlParser(const char* text, IXmlResolver* resolver, const wchar_t* documentName)
-    : storage_(std::make_shared<detail::CDocumentArena>()), root_(nullptr) {
+    : storage_(std::make_shared<xml::view::CDocumentArena>()), root_(nullptr) {
     xml::CXmlTokenizer<const char*> tokenizer(text, text + std::strlen(text));
-    detail::CXmlParserNodeBuilder builder(this, *storage_, tokenizer);
-    detail::CXmlParserNodeBuilder::Element root;
+    xml::view::CXmlParserNodeBuilder builder(*storage_, tokenizer);
+    xml::view::CXmlParserNodeBuilder::Element root;
     if (!xml::buildDocument(tokenizer, builder, root))
         throw InitError(std::wstring(L"malformed Xml document"));
-    builder.followReferences(detail::CXmlReference(*storage_, resolver, documentName));
+    builder.followReferences(xml::view::CXmlReference(*storage_, resolver, documentName));
     root_ = root.node;
 }
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "foundation/GenException.h"
 #include "foundation/Implements.h"
 #include "xml/view/CXmlParserNode.h"
 #include "xml/view/IXmlReader.h"
+#include "xml/view/ViewInitError.h"
 
 class IXmlResolver;
 
@@ -17,10 +17,7 @@ class IXmlResolver;
 class CXmlParser final : public Implements<CXmlParser, IXmlReader> {
 public:
     // A document without root element, or a reference that cannot be followed.
-    class InitError : public gen_exception {
-    public:
-        using gen_exception::gen_exception;
-    };
+    using InitError = CViewInitError;
 
     // `text`: the whole document, zero-terminated, in any encoding the tokenizer detects.
     // `resolver`: loads referenced documents during construction only; may be null, and then
@@ -35,9 +32,9 @@ public:
     // Valid, with everything reached from it, until the parser is destroyed.
     IXmlReaderNode* getRoot() override;
 
-    const std::shared_ptr<detail::CDocumentArena>& storage() const { return storage_; }
+    const std::shared_ptr<xml::view::CDocumentArena>& storage() const { return storage_; }
 
 private:
-    std::shared_ptr<detail::CDocumentArena> storage_;
-    detail::CXmlParserNode* root_;
+    std::shared_ptr<xml::view::CDocumentArena> storage_;
+    xml::view::CXmlParserNode* root_;
 };

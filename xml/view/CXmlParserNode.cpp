@@ -5,7 +5,7 @@
 #include "xml/view/NameMatch.h"
 #include "xml/TypedValues.h"
 
-namespace detail {
+namespace xml::view {
 
 namespace {
 
@@ -20,23 +20,23 @@ bool assignAscii(const wchar_t* text, ISafeString* out) {
 
 }  // namespace
 
-CXmlParserNode::CXmlParserNode(CXmlParser* owner, CViewText name)
-    : owner_(owner),
+CXmlParserNode::CXmlParserNode(CDocumentArena& storage, CViewText name)
+    : storage_(&storage),
       name_(name),
       children_(nullptr),
       attributes_(nullptr),
       childCount_(0),
       attributeCount_(0) {}
 
-CXmlParserNode* CXmlParserNode::copyInto(CDocumentArena& arena, CXmlParser* owner) const {
-    CXmlParserNode* copy = arena.make<CXmlParserNode>(owner, name_);
+CXmlParserNode* CXmlParserNode::copyInto(CDocumentArena& arena) const {
+    CXmlParserNode* copy = arena.make<CXmlParserNode>(arena, name_);
     copy->text_ = text_;
     // Attributes are never changed once built, so the copy shares the array itself.
     copy->setAttributes(attributes_, attributeCount_);
     if (childCount_ != 0) {
         CXmlParserNode** children = arena.makeArray<CXmlParserNode*>(childCount_);
         for (std::uint32_t i = 0; i < childCount_; ++i)
-            children[i] = children_[i]->copyInto(arena, owner);
+            children[i] = children_[i]->copyInto(arena);
         copy->setChildren(children, childCount_);
     }
     return copy;
@@ -288,4 +288,4 @@ bool CXmlParserNode::getAttributeValue(int index, ISafeStringW* out) {
     return true;
 }
 
-}  // namespace detail
+}  // namespace xml::view

@@ -7,9 +7,7 @@
 #include "xml/view/IXmlReader.h"
 #include "xml/view/ViewText.h"
 
-class CXmlParser;
-
-namespace detail {
+namespace xml::view {
 
 // One element of a parsed document as game modules see it. Built once by its document and
 // never changed afterwards. The node, its children and attribute arrays and its records live in
@@ -24,19 +22,20 @@ public:
         CViewText value;
     };
 
-    CXmlParserNode(CXmlParser* owner, CViewText name);
+    CXmlParserNode(CDocumentArena& storage, CViewText name);
     CXmlParserNode(const CXmlParserNode&) = delete;
     CXmlParserNode& operator=(const CXmlParserNode&) = delete;
 
-    // A deep copy in `arena` for `owner`: records shared, nodes and their arrays copied.
-    CXmlParserNode* copyInto(CDocumentArena& arena, CXmlParser* owner) const;
+    // A deep copy in `arena`: records shared, nodes and their arrays copied.
+    CXmlParserNode* copyInto(CDocumentArena& arena) const;
 
     // Building. The arrays are the document's and stay where they are.
     void setText(CViewText text) { text_ = text; }
     void setChildren(CXmlParserNode* const* children, std::uint32_t count);
     void setAttributes(const Attribute* attributes, std::uint32_t count);
 
-    CXmlParser* owner() const { return owner_; }
+    // The storage of the document that holds the node.
+    CDocumentArena& storage() const { return *storage_; }
     CViewText name() const { return name_; }
     CViewText text() const { return text_; }
     std::size_t childCount() const { return childCount_; }
@@ -104,7 +103,7 @@ private:
     CXmlParserNode* firstChildNamed(const wchar_t* name);
     const Attribute* attributeAt(int index) const;
 
-    CXmlParser* owner_;  // not owned; its storage holds this node
+    CDocumentArena* storage_;  // not owned
     CViewText name_;
     CViewText text_;
     CXmlParserNode* const* children_;
@@ -113,4 +112,4 @@ private:
     std::uint32_t attributeCount_;
 };
 
-}  // namespace detail
+}  // namespace xml::view

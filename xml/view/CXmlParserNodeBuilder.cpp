@@ -6,12 +6,10 @@
 #include "xml/view/DocumentArena.h"
 #include "xml/view/XmlReference.h"
 
-namespace detail {
+namespace xml::view {
 
-CXmlParserNodeBuilder::CXmlParserNodeBuilder(CXmlParser* owner, CDocumentArena& arena,
-                                             xml::CXmlTokenizer<const char*>& tokenizer)
-    : owner_(owner),
-      arena_(arena),
+CXmlParserNodeBuilder::CXmlParserNodeBuilder(CDocumentArena& arena, xml::CXmlTokenizer<const char*>& tokenizer)
+    : arena_(arena),
       names_(arena),
       texts_(arena, tokenizer.textBuffer()),
       referName_(names_.intern("refer")) {
@@ -26,7 +24,7 @@ CXmlParserNodeBuilder::Element CXmlParserNodeBuilder::open(xml::CXmlTokenizer<co
     element.row = tokenizer.tokenRow();
     element.column = tokenizer.tokenColumn();
     element.nameKey = CNameTable::keyOf(tokenizer.tokenName());
-    element.node = arena_.make<CXmlParserNode>(owner_, names_.intern(tokenizer.tokenName(), element.nameKey));
+    element.node = arena_.make<CXmlParserNode>(arena_, names_.intern(tokenizer.tokenName(), element.nameKey));
     element.firstChild = children_.size();
     // A root named so is an ordinary element.
     element.isRefer = depth > 1 && element.node->name().sameRecord(referName_);
@@ -115,10 +113,10 @@ void CXmlParserNodeBuilder::spliceReferences(const NotedReference* first, const 
             continue;
         }
         for (std::size_t j = 0; j < noted->target->childCount(); ++j)
-            children[filled++] = noted->target->child(j).copyInto(arena_, owner_);
+            children[filled++] = noted->target->child(j).copyInto(arena_);
         ++noted;
     }
     node.setChildren(children, static_cast<std::uint32_t>(count));
 }
 
-}  // namespace detail
+}  // namespace xml::view

@@ -9,9 +9,7 @@
 #include "xml/view/TextRoom.h"
 #include "xml/XmlTokenizer.h"
 
-class CXmlParser;
-
-namespace detail {
+namespace xml::view {
 
 class CDocumentArena;
 class CXmlReference;
@@ -36,8 +34,7 @@ public:
     };
 
     // Lends `tokenizer` room for its texts in `arena`.
-    CXmlParserNodeBuilder(CXmlParser* owner, CDocumentArena& arena,
-                          xml::CXmlTokenizer<const char*>& tokenizer);
+    CXmlParserNodeBuilder(CDocumentArena& arena, xml::CXmlTokenizer<const char*>& tokenizer);
 
     Element open(xml::CXmlTokenizer<const char*>& tokenizer, std::uint32_t depth);
     void text(Element& parent, const xml::CXmlTokenizer<const char*>& tokenizer);
@@ -50,7 +47,7 @@ public:
 
     // Follows the references noted while reading, in document order: each `refer` element
     // gives way to copies of the children of the node it names, and gives its text to an
-    // element without one. Throws CXmlParser::InitError as `reference` does.
+    // element without one. Throws CViewInitError as `reference` does.
     void followReferences(const CXmlReference& reference);
 
 private:
@@ -66,7 +63,6 @@ private:
 
     void spliceReferences(const NotedReference* first, const NotedReference* last);
 
-    CXmlParser* owner_;
     CDocumentArena& arena_;
     CNameTable names_;
     CTextRoom texts_;
@@ -79,4 +75,4 @@ private:
     std::vector<NotedReference> references_;
 };
 
-}  // namespace detail
+}  // namespace xml::view

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace detail {
+namespace xml::view {
 
 CDocumentArena::~CDocumentArena() {
     for (void* block : blocks_)
@@ -39,4 +39,4 @@ void CDocumentArena::keepAlive(std::shared_ptr<const CDocumentArena> other) {
         kept_.push_back(std::move(other));
 }
 
-}  // namespace detail
+}  // namespace xml::view

@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
-namespace detail {
+namespace xml::view {
 
 // Storage of one parsed document: large blocks handed out front to back, freed together when
 // the last holder lets go. Nothing placed here is destroyed one by one, so only objects whose
 // destruction does nothing belong here. A document that shares records of another keeps that
-// one's storage alive with its own.
-class CDocumentArena {
+// one's storage alive with its own: a parsed document's arena is held by a shared_ptr.
+class CDocumentArena : public std::enable_shared_from_this<CDocumentArena> {
 public:
     CDocumentArena() = default;
     CDocumentArena(const CDocumentArena&) = delete;
@@ -63,4 +63,4 @@ private:
     std::vector<std::shared_ptr<const CDocumentArena>> kept_;
 };
 
-}  // namespace detail
+}  // namespace xml::view

@@ -3,7 +3,7 @@
 #include <cwchar>
 #include <locale>
 
-namespace detail {
+namespace xml::view {
 
 bool namesEqual(const wchar_t* stored, std::size_t storedLength, const wchar_t* name) {
     return name != nullptr && std::wcslen(name) == storedLength && std::wmemcmp(stored, name, storedLength) == 0;
@@ -20,4 +20,4 @@ bool namesEqualIgnoringCase(const wchar_t* stored, std::size_t storedLength, con
     return true;
 }
 
-}  // namespace detail
+}  // namespace xml::view

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-namespace detail {
+namespace xml::view {
 
 // Name comparison of the document view. Both forms compare whole names: a name never matches
 // a longer or shorter one that starts the same way, and a null name matches nothing.
@@ -18,4 +18,4 @@ inline bool namesMatch(const wchar_t* stored, std::size_t storedLength, const wc
                          : namesEqualIgnoringCase(stored, storedLength, name);
 }
 
-}  // namespace detail
+}  // namespace xml::view

@@ -1,6 +1,6 @@
 #include "NameTable.h"
 
-namespace detail {
+namespace xml::view {
 
 // Room for the names of a usual configuration file without growing.
 CNameTable::CNameTable(CDocumentArena& arena) : arena_(arena), size_(128), slots_(freeSlots(size_)) {}
@@ -30,4 +30,4 @@ void CNameTable::grow() {
     }
 }
 
-}  // namespace detail
+}  // namespace xml::view

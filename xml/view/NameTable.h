@@ -7,7 +7,7 @@
 
 #include "ViewText.h"
 
-namespace detail {
+namespace xml::view {
 
 // The names of one document, each distinct element or attribute name held once in the
 // document's storage. Names are ASCII, so they are looked up by their bytes as the tokenizer
@@ -94,4 +94,4 @@ private:
     std::size_t used_ = 0;
 };
 
-}  // namespace detail
+}  // namespace xml::view

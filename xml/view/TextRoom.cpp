@@ -5,7 +5,7 @@
 
 #include "xml/view/DocumentArena.h"
 
-namespace detail {
+namespace xml::view {
 
 CTextRoom::CTextRoom(CDocumentArena& arena, xml::CTextBuffer& buffer) : arena_(arena), buffer_(buffer) {
     // The first block is taken when the first character comes.
@@ -27,4 +27,4 @@ wchar_t* CTextRoom::enlarge(const wchar_t* chars, std::size_t used, std::size_t 
     return begin;
 }
 
-}  // namespace detail
+}  // namespace xml::view

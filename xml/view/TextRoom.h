@@ -6,7 +6,7 @@
 #include "xml/TextBuffer.h"
 #include "xml/view/ViewText.h"
 
-namespace detail {
+namespace xml::view {
 
 class CDocumentArena;
 
@@ -62,4 +62,4 @@ private:
     char* end_ = nullptr;  // of the block in use
 };
 
-}  // namespace detail
+}  // namespace xml::view

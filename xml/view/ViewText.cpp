@@ -4,7 +4,7 @@
 
 #include "DocumentArena.h"
 
-namespace detail {
+namespace xml::view {
 
 static_assert(sizeof(CViewText::Record) % alignof(wchar_t) == 0,
               "the characters must be aligned after the record");
@@ -50,4 +50,4 @@ bool CViewText::spells(std::string_view ascii) const {
     return true;
 }
 
-}  // namespace detail
+}  // namespace xml::view

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace detail {
+namespace xml::view {
 
 class CDocumentArena;
 
@@ -47,4 +47,4 @@ private:
     const Record* record_;
 };
 
-}  // namespace detail
+}  // namespace xml::view

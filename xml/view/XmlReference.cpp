@@ -3,13 +3,14 @@
 #include <memory>
 
 #include "foundation/CSafeString.h"
-#include "xml/view/CXmlParser.h"
+#include "xml/view/CXmlParserNode.h"
 #include "xml/view/DocumentArena.h"
 #include "xml/view/DocumentPath.h"
 #include "xml/view/IXmlResolver.h"
+#include "xml/view/ViewInitError.h"
 #include "xml/ParseError.h"
 
-namespace detail {
+namespace xml::view {
 
 namespace {
 
@@ -55,7 +56,7 @@ const CXmlParserNode& CXmlReference::follow(const CXmlParserNode& refer, std::ui
                                             std::uint32_t column) const {
     const CViewText* fileName = firstAttribute(refer, L"filename");
     if (fileName == nullptr)
-        throw CXmlParser::InitError(L"filename was not found in reference in " + location(row, column));
+        throw CViewInitError(L"filename was not found in reference in " + location(row, column));
     if (resolver_ == nullptr)
         cannotResolve(row, column, L" because no resolver was specified");
     if (loadsInProgress >= kMaxDepth)
@@ -89,7 +90,7 @@ const CXmlParserNode& CXmlReference::follow(const CXmlParserNode& refer, std::ui
         }
     }
     // The loaded document goes with `data`; what it holds stays for the copies to share.
-    arena_.keepAlive(target->owner()->storage());
+    arena_.keepAlive(target->storage().shared_from_this());
     return *target;
 }
 
@@ -99,7 +100,7 @@ std::wstring CXmlReference::location(std::uint32_t row, std::uint32_t column) co
 }
 
 void CXmlReference::cannotResolve(std::uint32_t row, std::uint32_t column, const std::wstring& why) const {
-    throw CXmlParser::InitError(L"can't resolve reference in " + location(row, column) + why);
+    throw CViewInitError(L"can't resolve reference in " + location(row, column) + why);
 }
 
-}  // namespace detail
+}  // namespace xml::view

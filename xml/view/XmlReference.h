@@ -5,7 +5,7 @@
 
 class IXmlResolver;
 
-namespace detail {
+namespace xml::view {
 
 class CDocumentArena;
 class CXmlParserNode;
@@ -25,7 +25,7 @@ public:
     CXmlReference(CDocumentArena& arena, IXmlResolver* resolver, const wchar_t* documentName);
 
     // The node that `refer`, standing at `row` and `column`, names; its records stay valid as
-    // long as the arena. Throws CXmlParser::InitError, naming where `refer` stands, when it
+    // long as the arena. Throws CViewInitError, naming where `refer` stands, when it
     // cannot be followed.
     const CXmlParserNode& follow(const CXmlParserNode& refer, std::uint32_t row, std::uint32_t column) const;
 
@@ -39,4 +39,4 @@ private:
     const wchar_t* documentName_;
 };
 
-}  // namespace detail
+}  // namespace xml::view

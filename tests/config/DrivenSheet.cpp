@@ -1,4 +1,4 @@
-#include "SettingsSheet.h"
+#include "DrivenSheet.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -38,35 +38,35 @@ void waitUntilForeground(HWND window) {
 
 }  // namespace
 
-SettingsSheet SettingsSheet::waitFor(const LauncherProcess& process, const wchar_t* caption) {
+DrivenSheet DrivenSheet::waitFor(const WatchedProcess& process, const wchar_t* caption) {
     for (DWORD waited = 0; process.running() && waited < kTimeLimitMs; waited += kPollMs) {
         for (HWND window : topLevelWindows(process.id(), L"#32770")) {
             if (isMessageBox(window)) {
                 // A box that nobody expected would hold the sheet back until the time limit.
                 ADD_FAILURE() << "a message box came instead of the sheet: "
                               << ::testing::PrintToString(readMessageBox(window));
-                return SettingsSheet(nullptr);
+                return DrivenSheet(nullptr);
             }
             if (windowText(window) == caption) {
                 waitUntilForeground(window);
-                return SettingsSheet(window);
+                return DrivenSheet(window);
             }
         }
         Sleep(kPollMs);
     }
     ADD_FAILURE() << "no settings sheet came";
-    return SettingsSheet(nullptr);
+    return DrivenSheet(nullptr);
 }
 
-std::wstring SettingsSheet::caption() const {
+std::wstring DrivenSheet::caption() const {
     return windowText(sheet_);
 }
 
-HWND SettingsSheet::tabControl() const {
+HWND DrivenSheet::tabControl() const {
     return reinterpret_cast<HWND>(sendMessageTo(sheet_, PSM_GETTABCONTROL));
 }
 
-std::vector<std::wstring> SettingsSheet::tabs() const {
+std::vector<std::wstring> DrivenSheet::tabs() const {
     HWND tab = tabControl();
     const int count = static_cast<int>(sendMessageTo(tab, TCM_GETITEMCOUNT));
     // The tab writes into its own process: the item and its text live there.
@@ -86,26 +86,26 @@ std::vector<std::wstring> SettingsSheet::tabs() const {
     return texts;
 }
 
-int SettingsSheet::currentTab() const {
+int DrivenSheet::currentTab() const {
     return static_cast<int>(sendMessageTo(tabControl(), TCM_GETCURSEL));
 }
 
-void SettingsSheet::selectTab(int index) const {
+void DrivenSheet::selectTab(int index) const {
     // Without the button style, moving the focus selects the tab and sends the same
     // notifications as a click.
     sendMessageTo(tabControl(), TCM_SETCURFOCUS, index);
 }
 
-DialogControls SettingsSheet::page() const {
+DialogControls DrivenSheet::page() const {
     return DialogControls(reinterpret_cast<HWND>(sendMessageTo(sheet_, PSM_GETCURRENTPAGEHWND)));
 }
 
-int SettingsSheet::focusedControl() const {
+int DrivenSheet::focusedControl() const {
     const HWND focus = focusOf(sheet_);
     return focus == sheet_ ? 0 : GetDlgCtrlID(focus);
 }
 
-std::vector<int> SettingsSheet::visibleButtons() const {
+std::vector<int> DrivenSheet::visibleButtons() const {
     std::vector<int> ids;
     for (HWND button : childWindows(sheet_, L"Button")) {
         if (GetParent(button) == sheet_ && IsWindowVisible(button))
@@ -114,21 +114,21 @@ std::vector<int> SettingsSheet::visibleButtons() const {
     return ids;
 }
 
-std::vector<SeenMessageBox> SettingsSheet::pressOk() const {
+std::vector<SeenMessageBox> DrivenSheet::pressOk() const {
     return sendAnsweringBoxes(GetDlgItem(sheet_, IDOK), BM_CLICK);
 }
 
-void SettingsSheet::pressCancel() const {
+void DrivenSheet::pressCancel() const {
     sendAnsweringBoxes(GetDlgItem(sheet_, IDCANCEL), BM_CLICK);
 }
 
-void SettingsSheet::pressEscape() const {
+void DrivenSheet::pressEscape() const {
     HWND focus = focusOf(sheet_);
     PostMessageW(focus, WM_KEYDOWN, VK_ESCAPE, 1);
     PostMessageW(focus, WM_KEYUP, VK_ESCAPE, static_cast<LPARAM>(0xC0000001u));
 }
 
-void SettingsSheet::closeBox() const {
+void DrivenSheet::closeBox() const {
     PostMessageW(sheet_, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
@@ -137,7 +137,7 @@ void PrintTo(const SheetExit& exit, std::ostream* out) {
 }
 
 std::vector<SheetExit> exitsWithoutOk() {
-    return {{"Cancel", &SettingsSheet::pressCancel},
-            {"Escape", &SettingsSheet::pressEscape},
-            {"CloseBox", &SettingsSheet::closeBox}};
+    return {{"Cancel", &DrivenSheet::pressCancel},
+            {"Escape", &DrivenSheet::pressEscape},
+            {"CloseBox", &DrivenSheet::closeBox}};
 }

@@ -7,7 +7,7 @@
 #include <windows.h>
 
 #include "DialogControls.h"
-#include "LauncherProcess.h"
+#include "WatchedProcess.h"
 
 // The settings utility's caption.
 extern const wchar_t* const kSettingsCaption;
@@ -16,11 +16,11 @@ const int kTabControl = 0x3020;
 
 // A property sheet of another process, driven as a user drives it: its tabs, its buttons, its
 // current page, the Escape key and the close box.
-class SettingsSheet {
+class DrivenSheet {
 public:
     // Waits for the visible sheet with `caption` of the process; not found() (and the test
     // failed) when the process ends, shows a message box first, or shows no sheet in time.
-    static SettingsSheet waitFor(const LauncherProcess& process,
+    static DrivenSheet waitFor(const WatchedProcess& process,
                                  const wchar_t* caption = kSettingsCaption);
 
     bool found() const { return sheet_ != nullptr; }
@@ -49,7 +49,7 @@ public:
     void closeBox() const;
 
 private:
-    explicit SettingsSheet(HWND sheet) : sheet_(sheet) {}
+    explicit DrivenSheet(HWND sheet) : sheet_(sheet) {}
     HWND tabControl() const;
 
     HWND sheet_;
@@ -58,7 +58,7 @@ private:
 // A way to leave a sheet without OK, for tables of test cases.
 struct SheetExit {
     const char* name;
-    void (SettingsSheet::*leave)() const;
+    void (DrivenSheet::*leave)() const;
 };
 
 void PrintTo(const SheetExit& exit, std::ostream* out);

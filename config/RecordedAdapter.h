@@ -8,14 +8,15 @@
 #include "config/VideoAdapter.h"
 
 // One display size and its refresh rates, in the order a renderer reports them.
-struct StoredMode {
+struct RecordedMode {
     std::uint32_t width = 0;
     std::uint32_t height = 0;
     std::vector<std::uint32_t> rates;
 };
 
-// Everything a renderer library tells about a video adapter, kept as plain values.
-struct AdapterFacts {
+// Everything a renderer library tells about a video adapter, recorded as plain values (an
+// adapter file of the tools, a fuzz input).
+struct AdapterRecord {
     std::uint32_t vendor = 0;
     std::uint32_t device = 0;
     std::string description;  // 8-bit, as the library hands it out
@@ -24,14 +25,14 @@ struct AdapterFacts {
     std::uint32_t levels = 0;         // antialiasing levels without full HDR
     std::uint32_t levelsFullHdr = 0;  // and with it
     std::uint32_t maxAnisotropy = 0;
-    std::vector<StoredMode> modes;
+    std::vector<RecordedMode> modes;
 };
 
-// An adapter that answers from stored facts: lets the profile table be tried against adapters
+// An adapter that answers from its record: lets the profile table be tried against adapters
 // that are not in this machine.
-class CFactsAdapter final : public VideoAdapter {
+class CRecordedAdapter final : public VideoAdapter {
 public:
-    explicit CFactsAdapter(AdapterFacts facts) : facts_(std::move(facts)) {}
+    explicit CRecordedAdapter(AdapterRecord record) : facts_(std::move(record)) {}
 
     std::uint32_t vendorId() override { return facts_.vendor; }
     std::uint32_t deviceId() override { return facts_.device; }
@@ -42,5 +43,5 @@ public:
     std::vector<std::uint32_t> refreshRates(std::uint32_t width, std::uint32_t height) override;
 
 private:
-    AdapterFacts facts_;
+    AdapterRecord facts_;
 };

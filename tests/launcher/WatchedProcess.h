@@ -10,12 +10,12 @@
 
 // A program of the game (Game.exe, config.exe) started as a user starts it, from its own
 // folder, watched and answered through the window system.
-class LauncherProcess {
+class WatchedProcess {
 public:
-    explicit LauncherProcess(const std::wstring& program, const std::wstring& arguments = L"");
-    ~LauncherProcess();  // ends the process if a test left it running
-    LauncherProcess(const LauncherProcess&) = delete;
-    LauncherProcess& operator=(const LauncherProcess&) = delete;
+    explicit WatchedProcess(const std::wstring& program, const std::wstring& arguments = L"");
+    ~WatchedProcess();  // ends the process if a test left it running
+    WatchedProcess(const WatchedProcess&) = delete;
+    WatchedProcess& operator=(const WatchedProcess&) = delete;
 
     // Lets the process run to its end, pressing OK on every message box it shows; returns the
     // boxes in the order they appeared. Fails the test when the process does not end in time.
@@ -25,7 +25,7 @@ public:
     SeenMessageBox nextMessageBox();
     // Waits for a process that this one started from `program` (a file name); null, and the
     // test failed, when none came in time.
-    std::unique_ptr<LauncherProcess> waitForChild(const wchar_t* program) const;
+    std::unique_ptr<WatchedProcess> waitForChild(const wchar_t* program) const;
     // The process exit code, read as the signed value the program returned.
     int exitCode() const;
     bool running() const;
@@ -34,7 +34,7 @@ public:
     void closeGameWindow() const;
 
 private:
-    explicit LauncherProcess(const PROCESS_INFORMATION& process);
+    explicit WatchedProcess(const PROCESS_INFORMATION& process);
 
     HANDLE process_ = nullptr;
     DWORD processId_ = 0;

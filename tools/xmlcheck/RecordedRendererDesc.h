@@ -4,15 +4,16 @@
 
 #include <windows.h>
 
-#include "config/FactsAdapter.h"
+#include "config/RecordedAdapter.h"
 #include "config/IRendererDesc.h"
 #include "foundation/Implements.h"
 
-// A renderer description that answers from stored facts instead of asking a device: lets the
-// profile table be tried against adapters that are not in this machine.
-class CStoredAdapter final : public ImplementsGeneric<CStoredAdapter, renderer::IRendererDesc> {
+// A renderer description that answers from an adapter's record instead of asking a device: lets
+// the profile table be tried against adapters that are not in this machine.
+class CRecordedRendererDesc final
+    : public ImplementsGeneric<CRecordedRendererDesc, renderer::IRendererDesc> {
 public:
-    explicit CStoredAdapter(AdapterFacts facts) : facts_(std::move(facts)) {}
+    explicit CRecordedRendererDesc(AdapterRecord record) : facts_(std::move(record)) {}
 
     void* cast(unsigned int typeId) override;
     DWORD getVendorId() override;
@@ -27,5 +28,5 @@ public:
     DWORD getMaxAnisotropy() override;
 
 private:
-    AdapterFacts facts_;
+    AdapterRecord facts_;
 };

@@ -3,11 +3,11 @@
 #include "config/IRendererDesc.h"
 #include "config/VideoAdapter.h"
 
-// The renderer library's description of the adapter, asked call by call as the automatic
+// The adapter as the renderer library describes it, asked call by call as the automatic
 // settings need it.
-class CRendererDescAdapter final : public VideoAdapter {
+class CDescribedAdapter final : public VideoAdapter {
 public:
-    explicit CRendererDescAdapter(renderer::IRendererDesc& desc) : desc_(&desc) {}
+    explicit CDescribedAdapter(renderer::IRendererDesc& desc) : desc_(&desc) {}
 
     std::uint32_t vendorId() override { return desc_->getVendorId(); }
     std::uint32_t deviceId() override { return desc_->getDeviceId(); }

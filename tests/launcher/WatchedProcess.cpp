@@ -1,4 +1,4 @@
-#include "LauncherProcess.h"
+#include "WatchedProcess.h"
 
 #include <gtest/gtest.h>
 #include <tlhelp32.h>
@@ -47,13 +47,13 @@ DWORD childProcessId(DWORD parentId, const wchar_t* program) {
 
 }  // namespace
 
-LauncherProcess::LauncherProcess(const std::wstring& program, const std::wstring& arguments)
-    : LauncherProcess(startProcess(program, arguments)) {}
+WatchedProcess::WatchedProcess(const std::wstring& program, const std::wstring& arguments)
+    : WatchedProcess(startProcess(program, arguments)) {}
 
-LauncherProcess::LauncherProcess(const PROCESS_INFORMATION& process)
+WatchedProcess::WatchedProcess(const PROCESS_INFORMATION& process)
     : process_(process.hProcess), processId_(process.dwProcessId), boxes_(process.dwProcessId) {}
 
-LauncherProcess::~LauncherProcess() {
+WatchedProcess::~WatchedProcess() {
     if (process_ == nullptr)
         return;
     if (running()) {
@@ -63,7 +63,7 @@ LauncherProcess::~LauncherProcess() {
     CloseHandle(process_);
 }
 
-std::vector<SeenMessageBox> LauncherProcess::finish() {
+std::vector<SeenMessageBox> WatchedProcess::finish() {
     std::vector<SeenMessageBox> seen;
     for (DWORD waited = 0; running(); waited += kPollMs) {
         if (waited >= kTimeLimitMs) {
@@ -77,7 +77,7 @@ std::vector<SeenMessageBox> LauncherProcess::finish() {
     return seen;
 }
 
-SeenMessageBox LauncherProcess::nextMessageBox() {
+SeenMessageBox WatchedProcess::nextMessageBox() {
     for (DWORD waited = 0; running() && waited < kTimeLimitMs; waited += kPollMs) {
         const std::vector<SeenMessageBox> seen = boxes_.answerNew();
         if (!seen.empty()) {
@@ -90,7 +90,7 @@ SeenMessageBox LauncherProcess::nextMessageBox() {
     return {};
 }
 
-std::unique_ptr<LauncherProcess> LauncherProcess::waitForChild(const wchar_t* program) const {
+std::unique_ptr<WatchedProcess> WatchedProcess::waitForChild(const wchar_t* program) const {
     for (DWORD waited = 0; waited < kTimeLimitMs; waited += kPollMs) {
         const DWORD childId = childProcessId(processId_, program);
         PROCESS_INFORMATION child = {};
@@ -99,24 +99,24 @@ std::unique_ptr<LauncherProcess> LauncherProcess::waitForChild(const wchar_t* pr
             child.hProcess = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION | PROCESS_TERMINATE,
                                          FALSE, childId);
         if (child.hProcess != nullptr)
-            return std::unique_ptr<LauncherProcess>(new LauncherProcess(child));
+            return std::unique_ptr<WatchedProcess>(new WatchedProcess(child));
         Sleep(kPollMs);
     }
     ADD_FAILURE() << "no child process came";
     return nullptr;
 }
 
-int LauncherProcess::exitCode() const {
+int WatchedProcess::exitCode() const {
     DWORD code = STILL_ACTIVE;
     GetExitCodeProcess(process_, &code);
     return static_cast<int>(code);
 }
 
-bool LauncherProcess::running() const {
+bool WatchedProcess::running() const {
     return process_ != nullptr && WaitForSingleObject(process_, 0) == WAIT_TIMEOUT;
 }
 
-void LauncherProcess::closeGameWindow() const {
+void WatchedProcess::closeGameWindow() const {
     for (HWND window : topLevelWindows(processId_, L"GameWindowClass576"))
         PostMessageW(window, WM_CLOSE, 0, 0);
 }
