@@ -1,0 +1,109 @@
+"""The threads' stacks as LLDB unwinds them from the dump, with the images and program databases
+of a folder: LLDB finds a module's image by its name in its search path and its program database
+beside the image, by the name the image records."""
+
+import os
+from dataclasses import dataclass, field
+from typing import Dict, List, Optional, Tuple
+
+import lldb
+
+# A damaged stack must not make a walk endless.
+FRAME_LIMIT = 256
+
+
+class LldbError(Exception):
+    """LLDB could not open the dump."""
+
+
+@dataclass
+class Frame:
+    pc: int
+    function: Optional[str] = None
+    function_offset: int = 0
+    source: Optional[str] = None
+    line: int = 0
+    parameters: List[Tuple[str, str]] = field(default_factory=list)
+
+
+def _value_text(value: lldb.SBValue) -> str:
+    text = value.GetValue()
+    summary = value.GetSummary()
+    if text and summary:
+        return f"{text} {summary}"
+    if text or summary:
+        return text or summary
+    if not value.IsValid() or value.GetError().Fail():
+        return "(unreadable)"
+    return "{...}"
+
+
+def _frame(target: lldb.SBTarget, frame: lldb.SBFrame, with_parameters: bool) -> Frame:
+    result = Frame(frame.GetPC())
+    function = frame.GetFunction()
+    symbol = frame.GetSymbol()
+    start = None
+    if function.IsValid():
+        result.function = function.GetDisplayName() or function.GetName()
+        start = function.GetStartAddress()
+    elif symbol.IsValid():
+        result.function = symbol.GetDisplayName() or symbol.GetName()
+        start = symbol.GetStartAddress()
+    if start is not None:
+        result.function_offset = result.pc - start.GetLoadAddress(target)
+    line = frame.GetLineEntry()
+    if line.IsValid() and line.GetLine():
+        result.source = line.GetFileSpec().fullpath
+        result.line = line.GetLine()
+    if with_parameters and function.IsValid():
+        # Arguments only, in scope at the frame's address.
+        for value in frame.GetVariables(True, False, False, True):
+            result.parameters.append((value.GetName(), _value_text(value)))
+    return result
+
+
+class DumpStacks:
+    """The dump opened in LLDB; `folder` holds the images and databases found for it."""
+
+    def __init__(self, dump_path: str, folder: str):
+        self.debugger = lldb.SBDebugger.Create(False)
+        self.debugger.SetAsync(False)
+        # LLDB looks for a module's image in the search path and in the working folder: only
+        # the files found by their keys may answer.
+        self.debugger.SetInternalVariable("target.exec-search-paths", folder,
+                                          self.debugger.GetInstanceName())
+        previous = os.getcwd()
+        os.chdir(folder)
+        try:
+            self.target = self.debugger.CreateTarget(None)
+            error = lldb.SBError()
+            self.process = self.target.LoadCore(os.path.abspath(os.path.join(previous, dump_path)),
+                                                error)
+        finally:
+            os.chdir(previous)
+        if not self.process.IsValid():
+            raise LldbError(f"LLDB cannot read {dump_path}: {error.GetCString() or 'no reason'}")
+
+    def thread_ids(self) -> List[int]:
+        return [thread.GetThreadID() for thread in self.process]
+
+    def stack(self, thread_id: int, with_parameters: bool) -> List[Frame]:
+        thread = self.process.GetThreadByID(thread_id)
+        if not thread.IsValid():
+            return []
+        return [_frame(self.target, thread.GetFrameAtIndex(index), with_parameters)
+                for index in range(min(thread.GetNumFrames(), FRAME_LIMIT))]
+
+    def registers(self, thread_id: int) -> Dict[str, int]:
+        """The general registers of the thread's innermost frame."""
+        thread = self.process.GetThreadByID(thread_id)
+        frame = thread.GetFrameAtIndex(0)
+        registers = {}
+        for group in frame.GetRegisters():
+            if "general" in (group.GetName() or "").lower():
+                for register in group:
+                    registers[register.GetName()] = register.GetValueAsUnsigned()
+        return registers
+
+    def close(self):
+        lldb.SBDebugger.Destroy(self.debugger)
