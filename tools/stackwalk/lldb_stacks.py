@@ -26,13 +26,52 @@ class Frame:
     parameters: List[Tuple[str, str]] = field(default_factory=list)
 
 
-def _value_text(value: lldb.SBValue) -> str:
-    text = value.GetValue()
-    summary = value.GetSummary()
-    if text and summary:
-        return f"{text} {summary}"
-    if text or summary:
-        return text or summary
+CHARACTER_TYPES = {lldb.eBasicTypeChar, lldb.eBasicTypeSignedChar, lldb.eBasicTypeUnsignedChar,
+                   lldb.eBasicTypeWChar, lldb.eBasicTypeChar16}
+TEXT_LIMIT = 80
+
+
+def _read(target: lldb.SBTarget, address: int, size: int) -> bytes:
+    """Memory as the process had it: constant data from its image (a minidump keeps the stacks,
+    not the images' sections, and LLDB reads what the dump lacks as nothing), the rest from the
+    dump."""
+    place = target.ResolveLoadAddress(address)
+    section = place.GetSection()
+    error = lldb.SBError()
+    if section.IsValid() and not section.GetPermissions() & lldb.ePermissionsWritable:
+        data = section.GetSectionData(place.GetOffset(), size)
+        read = data.ReadRawData(error, 0, data.GetByteSize()) if data.IsValid() else None
+        if read:
+            return read
+    read = target.GetProcess().ReadMemory(address, size, error)
+    return read if error.Success() and read else b""
+
+
+def _text(target: lldb.SBTarget, value: lldb.SBValue) -> Optional[str]:
+    """The text a character pointer points to, quoted; None for other values or unreadable
+    memory."""
+    if not value.GetType().IsPointerType():
+        return None
+    character = value.GetType().GetPointeeType().GetCanonicalType()
+    width = character.GetByteSize()
+    if character.GetBasicType() not in CHARACTER_TYPES or width not in (1, 2):
+        return None
+    data = _read(target, value.GetValueAsUnsigned(), TEXT_LIMIT * width)
+    data = data[:len(data) - len(data) % width]
+    end = next((at for at in range(0, len(data), width) if not any(data[at:at + width])), None)
+    if end is None and len(data) < TEXT_LIMIT * width:
+        return None
+    text = data[:end].decode("latin-1" if width == 1 else "utf-16-le", "replace")
+    return f"\"{text}\"" + ("..." if end is None else "")
+
+
+def _value_text(target: lldb.SBTarget, value: lldb.SBValue) -> str:
+    number = value.GetValue()
+    described = _text(target, value) or value.GetSummary()
+    if number and described:
+        return f"{number} {described}"
+    if number or described:
+        return number or described
     if not value.IsValid() or value.GetError().Fail():
         return "(unreadable)"
     return "{...}"
@@ -40,17 +79,12 @@ def _value_text(value: lldb.SBValue) -> str:
 
 def _frame(target: lldb.SBTarget, frame: lldb.SBFrame, with_parameters: bool) -> Frame:
     result = Frame(frame.GetPC())
+    # Names come from program databases only: a stripped image's other symbols are its
+    # exports, which LLDB stretches over the code up to the next export, whatever it is.
     function = frame.GetFunction()
-    symbol = frame.GetSymbol()
-    start = None
     if function.IsValid():
         result.function = function.GetDisplayName() or function.GetName()
-        start = function.GetStartAddress()
-    elif symbol.IsValid():
-        result.function = symbol.GetDisplayName() or symbol.GetName()
-        start = symbol.GetStartAddress()
-    if start is not None:
-        result.function_offset = result.pc - start.GetLoadAddress(target)
+        result.function_offset = result.pc - function.GetStartAddress().GetLoadAddress(target)
     line = frame.GetLineEntry()
     if line.IsValid() and line.GetLine():
         result.source = line.GetFileSpec().fullpath
@@ -58,7 +92,7 @@ def _frame(target: lldb.SBTarget, frame: lldb.SBFrame, with_parameters: bool) ->
     if with_parameters and function.IsValid():
         # Arguments only, in scope at the frame's address.
         for value in frame.GetVariables(True, False, False, True):
-            result.parameters.append((value.GetName(), _value_text(value)))
+            result.parameters.append((value.GetName() or "(unnamed)", _value_text(target, value)))
     return result
 
 

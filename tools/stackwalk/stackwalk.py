@@ -7,10 +7,15 @@ SYMBOLS: symbols archives (game-symbols-VERSION-TARGET.zip) or unpacked store fo
 in the order given. Exit status 1 when the dump or a store cannot be read, 2 on a wrong call."""
 
 import argparse
+import os
 import sys
 import tempfile
 
-from lldb_stacks import DumpStacks, LldbError
+try:
+    from lldb_stacks import DumpStacks, LldbError
+except ImportError as missing:
+    sys.exit(f"stackwalk: LLDB's Python module cannot be loaded ({missing}); Debian's "
+             "lldb-16, python3-lldb-16 and liblldb-16-dev provide it for /usr/bin/python3")
 from minidump import DumpError, read_minidump
 from module_symbols import find_module_symbols
 from report import Report
@@ -38,6 +43,10 @@ def main() -> int:
                 stacks.close()
     except (DumpError, StoreError, LldbError) as error:
         print(f"stackwalk: {error}", file=sys.stderr)
+        return 1
+    except BrokenPipeError:
+        # The reader of the output went away (a pager, `head`): nothing more to say.
+        os.dup2(os.open(os.devnull, os.O_WRONLY), sys.stdout.fileno())
         return 1
     return 0
 
