@@ -48,8 +48,8 @@ def _read(target: lldb.SBTarget, address: int, size: int) -> bytes:
 
 
 def _text(target: lldb.SBTarget, value: lldb.SBValue) -> Optional[str]:
-    """The text a character pointer points to, quoted; None for other values or unreadable
-    memory."""
+    """The text a character pointer points to, quoted; None for other values. LLDB shows
+    memory that the dump lacks as an empty text: that is said instead."""
     if not value.GetType().IsPointerType():
         return None
     character = value.GetType().GetPointeeType().GetCanonicalType()
@@ -57,10 +57,12 @@ def _text(target: lldb.SBTarget, value: lldb.SBValue) -> Optional[str]:
     if character.GetBasicType() not in CHARACTER_TYPES or width not in (1, 2):
         return None
     data = _read(target, value.GetValueAsUnsigned(), TEXT_LIMIT * width)
+    if not data:
+        return "(text not in the dump)"
     data = data[:len(data) - len(data) % width]
     end = next((at for at in range(0, len(data), width) if not any(data[at:at + width])), None)
     if end is None and len(data) < TEXT_LIMIT * width:
-        return None
+        return "(text cut short by the dump)"
     text = data[:end].decode("latin-1" if width == 1 else "utf-16-le", "replace")
     return f"\"{text}\"" + ("..." if end is None else "")
 

@@ -32,6 +32,11 @@ EXCEPTION = struct.Struct("<IIIIQQII15QII")
 MEMORY_DESCRIPTOR = struct.Struct("<QII")
 MEMORY64_DESCRIPTOR = struct.Struct("<QQ")
 
+STREAM_NAMES = {THREAD_LIST_STREAM: "the thread list", MODULE_LIST_STREAM: "the module list",
+                MEMORY_LIST_STREAM: "the memory list", EXCEPTION_STREAM: "the exception",
+                SYSTEM_INFO_STREAM: "the system information",
+                MEMORY64_LIST_STREAM: "the memory list"}
+
 PROCESSOR_X86 = 0
 PROCESSOR_AMD64 = 9
 ARCHITECTURES = {PROCESSOR_X86: "x86", PROCESSOR_AMD64: "amd64"}
@@ -180,7 +185,7 @@ def read_minidump(path: str) -> Minidump:
     for index in range(stream_count):
         stream_type, size, at = reader.unpack(
             DIRECTORY_ENTRY, directory_at + index * DIRECTORY_ENTRY.size, "the stream directory")
-        reader.require(at, size, f"stream {stream_type}")
+        reader.require(at, size, STREAM_NAMES.get(stream_type, f"stream {stream_type}"))
         streams.setdefault(stream_type, at)
 
     for needed, what in ((MODULE_LIST_STREAM, "module list"), (THREAD_LIST_STREAM, "thread list"),
