@@ -2,10 +2,10 @@
 it: Game.exe of the player's archive, without program databases, crashed in the test game module
 inside `run`).
 
-    stackwalk_test.py STACKWALK DUMP SYMBOLS_ARCHIVE MODULE_STORE
+    stackwalk_test.py STACKWALK DUMP SYMBOLS_ARCHIVE MODULE_STORE TARGET
 
 SYMBOLS_ARCHIVE is the symbols archive of the build that made the dump; MODULE_STORE the store of
-the test module's team, which holds it as GameModule.dll."""
+the test module's team, which holds it as GameModule.dll; TARGET the build (win32, win64)."""
 
 import os
 import re
@@ -15,7 +15,7 @@ import tempfile
 import unittest
 import zipfile
 
-STACKWALK, DUMP, SYMBOLS, MODULE_STORE = sys.argv[1:5]
+STACKWALK, DUMP, SYMBOLS, MODULE_STORE, TARGET = sys.argv[1:6]
 
 
 def stackwalk(*arguments):
@@ -97,13 +97,18 @@ class ReadingThePlayersCrash(unittest.TestCase):
 
 
 class ReadingWithoutTheModulesStore(unittest.TestCase):
-    def test_module_frames_keep_their_offsets_and_ours_their_names(self):
+    def test_module_frames_keep_their_offsets(self):
         run = stackwalk(DUMP, SYMBOLS)
         self.assertEqual(run.returncode, 0, run.stderr)
         stack = crashed_thread(run.stdout)
         self.assertRegex(stack, r"\n +0  GameModule\.dll \+ 0x[0-9a-f]+\n")
-        self.assertRegex(stack, r"Game\.exe!runGame\b.*RunGame\.cpp : \d+\]")
+        self.assertNotIn("GameModule.dll!", stack)
         self.assertRegex(run.stdout, r"image GameModule\.dll/\w+ not in the stores;")
+        if TARGET == "win32":
+            # The module keeps its frame pointers: their chain leads LLDB on to our frames. On
+            # x86-64 a frame pointer does not chain frames, and LLDB needs the module's image for
+            # its unwinding data: the walk ends in the module.
+            self.assertRegex(stack, r"Game\.exe!runGame\b.*RunGame\.cpp : \d+\]")
 
 
 class ReadingWithAnotherBuildsSymbols(unittest.TestCase):

@@ -120,9 +120,6 @@ class DumpStacks:
         if not self.process.IsValid():
             raise LldbError(f"LLDB cannot read {dump_path}: {error.GetCString() or 'no reason'}")
 
-    def thread_ids(self) -> List[int]:
-        return [thread.GetThreadID() for thread in self.process]
-
     def stack(self, thread_id: int, with_parameters: bool) -> List[Frame]:
         thread = self.process.GetThreadByID(thread_id)
         if not thread.IsValid():

@@ -62,7 +62,6 @@ class Module:
 @dataclass
 class Thread:
     thread_id: int
-    stack_start: int
 
 
 @dataclass
@@ -132,12 +131,12 @@ def _threads(reader: _Reader, offset: int) -> List[Thread]:
     (count,) = reader.unpack(struct.Struct("<I"), offset, "the thread list")
     threads = []
     for index in range(count):
-        (thread_id, _suspended, _class, _priority, _teb, stack_start, stack_size, stack_at,
+        (thread_id, _suspended, _class, _priority, _teb, _stack_start, stack_size, stack_at,
          context_size, context_at) = reader.unpack(THREAD, offset + 4 + index * THREAD.size,
                                                    "the thread list")
         reader.require(stack_at, stack_size, f"the stack of thread {thread_id}")
         reader.require(context_at, context_size, f"the registers of thread {thread_id}")
-        threads.append(Thread(thread_id, stack_start))
+        threads.append(Thread(thread_id))
     return threads
 
 

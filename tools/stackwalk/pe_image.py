@@ -73,7 +73,7 @@ class _Image:
                     return codeview
         return None
 
-    def _first_entry(self, root: int, directory: int, wanted: Optional[int]) -> Optional[int]:
+    def _first_entry(self, directory: int, wanted: Optional[int]) -> Optional[int]:
         """The entry of a resource directory with the ID `wanted` (any when None), as the
         offset it points to relative to the resource section."""
         named, numbered = self.unpack("<HH", directory + 12)
@@ -89,11 +89,11 @@ class _Image:
             return None
         root = self.offset_of(rva)
         # Type, name and language: three levels of directories down to the data entry.
-        at = self._first_entry(root, root, RT_VERSION)
+        at = self._first_entry(root, RT_VERSION)
         for _level in range(2):
             if at is None:
                 return None
-            at = self._first_entry(root, root + at, None)
+            at = self._first_entry(root + at, None)
         if at is None:
             return None
         data_rva, data_size = self.unpack("<II", root + at)

@@ -14,7 +14,8 @@ REGISTERS = {
     "amd64": ["rip", "rsp", "rbp", "rax", "rbx", "rcx", "rdx", "rsi", "rdi",
               "r8", "r9", "r10", "r11", "r12", "r13", "r14", "r15"],
 }
-REGISTERS_PER_LINE = 4
+# Registers shown a line: as many as fit in a hundred columns.
+REGISTERS_PER_LINE = {"x86": 4, "amd64": 3}
 INDENT = "       "
 
 
@@ -114,9 +115,10 @@ class Report:
     def print_registers(self, thread_id: int):
         registers = self.stacks.registers(thread_id)
         names = [name for name in REGISTERS[self.dump.architecture] if name in registers]
-        for start in range(0, len(names), REGISTERS_PER_LINE):
+        per_line = REGISTERS_PER_LINE[self.dump.architecture]
+        for start in range(0, len(names), per_line):
             self.write(INDENT + "  ".join(f"{name} = {self.address(registers[name])}"
-                                          for name in names[start:start + REGISTERS_PER_LINE]))
+                                          for name in names[start:start + per_line]))
 
     def print_modules(self):
         self.write("Loaded modules:")

@@ -5,6 +5,7 @@ program database under its GUID and age. Several stores are searched in the orde
 import os
 import shutil
 import zipfile
+import zlib
 from typing import Dict, List, Optional, Tuple
 
 
@@ -55,7 +56,7 @@ class _Store:
                     shutil.copyfileobj(source, target)
             else:
                 shutil.copyfile(os.path.join(self.path, entry), destination)
-        except (zipfile.BadZipFile, OSError) as error:
+        except (zipfile.BadZipFile, zlib.error, OSError) as error:
             raise StoreError(f"cannot read {entry} from {self.path}: {error}") from None
         return True
 
