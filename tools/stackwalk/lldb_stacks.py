@@ -108,13 +108,13 @@ class DumpStacks:
         # the files found by their keys may answer.
         self.debugger.SetInternalVariable("target.exec-search-paths", folder,
                                           self.debugger.GetInstanceName())
+        dump = os.path.abspath(dump_path)
         previous = os.getcwd()
         os.chdir(folder)
         try:
             self.target = self.debugger.CreateTarget(None)
             error = lldb.SBError()
-            self.process = self.target.LoadCore(os.path.abspath(os.path.join(previous, dump_path)),
-                                                error)
+            self.process = self.target.LoadCore(dump, error)
         finally:
             os.chdir(previous)
         if not self.process.IsValid():
