@@ -52,11 +52,11 @@ def other_build_store(folder):
 class ReadingThePlayersCrash(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.run_ = stackwalk(DUMP, SYMBOLS, MODULE_STORE)
-        cls.report = cls.run_.stdout
+        cls.result = stackwalk(DUMP, SYMBOLS, MODULE_STORE)
+        cls.report = cls.result.stdout
 
     def test_reads_the_dump(self):
-        self.assertEqual(self.run_.returncode, 0, self.run_.stderr)
+        self.assertEqual(self.result.returncode, 0, self.result.stderr)
         self.assertIn("Crash reason:  EXCEPTION_ACCESS_VIOLATION (0xC0000005)\n", self.report)
         self.assertIn("Crash access:  writing 0x", self.report)
         self.assertRegex(self.report, r"Crash address: GameModule\.dll \+ 0x[0-9a-f]+\n"
