@@ -60,12 +60,13 @@ class ReadingThePlayersCrash(unittest.TestCase):
         self.assertIn("Crash reason:  EXCEPTION_ACCESS_VIOLATION (0xC0000005)\n", self.report)
         self.assertIn("Crash access:  writing 0x", self.report)
         self.assertRegex(self.report, r"Crash address: GameModule\.dll \+ 0x[0-9a-f]+\n"
-                                      r" +crashWhen\b.*TestGameModule\.c : \d+\]\n")
+                                      r" +writeThroughNull\b.*TestGameModule\.c : \d+\]\n")
 
     def test_crashed_stack_names_each_frame_of_ours_with_its_source(self):
-        # From the fault outwards: the module's failing function and its caller, the launcher's
+        # From the fault outwards: the module's failing function and its callers, the launcher's
         # game run and its entry; each from the program database of its own store.
-        expected = [("GameModule.dll", "crashWhen", "TestGameModule.c"),
+        expected = [("GameModule.dll", "writeThroughNull", "TestGameModule.c"),
+                    ("GameModule.dll", "crashWhen", "TestGameModule.c"),
                     ("GameModule.dll", "moduleRun", "TestGameModule.c"),
                     ("Game.exe", "runGame", "RunGame.cpp"),
                     ("Game.exe", "WinMain", "WinMain.cpp")]
@@ -77,6 +78,13 @@ class ReadingThePlayersCrash(unittest.TestCase):
             found = frame.search(stack, at)
             self.assertIsNotNone(found, f"{module}!{function} in {source}, in order, in:\n{stack}")
             at = found.end()
+
+    def test_other_threads_do_not_repeat_the_crashed_stack(self):
+        # The crash reporter writes the dump from a thread of its own, which Wine's writer gives
+        # the crash's registers.
+        others = self.report.split(crashed_thread(self.report), 1)[1].split("Loaded modules:")[0]
+        self.assertRegex(others, r"^Thread \d+, id 0x[0-9a-f]+\n")
+        self.assertNotIn("writeThroughNull", others)
 
     def test_crashed_stack_shows_the_parameters(self):
         stack = crashed_thread(self.report)

@@ -94,8 +94,20 @@ class Report:
         if crashed is not None:
             self.print_thread(crashed, full=True)
         for thread in self.dump.threads:
-            if thread.thread_id != crashed:
+            if thread.thread_id == crashed:
+                continue
+            if crashed is not None and self.has_crash_registers(thread.thread_id, crashed):
+                self.write(f"Thread {self.thread_number(thread.thread_id)}, "
+                           f"id 0x{thread.thread_id:x}")
+                self.write(f"{INDENT}(the dump gives it the registers of the crash: Wine's "
+                           f"minidump writer does so for the thread that wrote the dump)")
+                self.write("")
+            else:
                 self.print_thread(thread.thread_id, full=False)
+
+    def has_crash_registers(self, thread_id: int, crashed: int) -> bool:
+        registers = self.stacks.registers(thread_id)
+        return bool(registers) and registers == self.stacks.registers(crashed)
 
     def print_thread(self, thread_id: int, full: bool):
         """The crashed thread with registers and parameters; the others a line a frame."""
