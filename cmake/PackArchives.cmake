@@ -79,9 +79,7 @@ foreach(image ${IMAGES})
     file(COPY ${pdb} DESTINATION ${programs})
     # Keyed by the image as it ships: its time stamp stays, but its size in memory shrinks
     # with the debug sections.
-    get_filename_component(pdb_name ${pdb} NAME)
-    file(COPY ${shipped} DESTINATION ${symbols}/${image}/${image_key})
-    file(COPY ${pdb} DESTINATION ${symbols}/${pdb_name}/${pdb_key})
+    symbol_store_add(${symbols} ${shipped} ${image} ${pdb})
   endif()
 endforeach()
 

@@ -3,6 +3,7 @@
 # included by PackArchives.cmake). A store holds them as
 #   <image name>/<IMAGE_KEY>/<image name>    and    <database name>/<PDB_KEY>/<database name>.
 #   symbol_store_keys(IMAGE IMAGE_KEY PDB_KEY)
+#   symbol_store_add(STORE IMAGE NAME PDB)
 # IMAGE_KEY: the PE header's TimeDateStamp as %08X followed by its SizeOfImage as %x.
 # PDB_KEY: the GUID of the CodeView entry ("RSDS") of the debug directory, as Data1 %08X,
 # Data2 and Data3 %04X and the eight bytes of Data4 %02X, followed by the age as %X; empty for
@@ -121,4 +122,17 @@ function(symbol_store_keys image image_key_result pdb_key_result)
       endif()
     endif()
   endwhile()
+endfunction()
+
+# Files IMAGE in STORE as NAME (the name a minidump records of the module), with its program
+# database PDB, under their keys.
+function(symbol_store_add store image name pdb)
+  symbol_store_keys(${image} image_key pdb_key)
+  if(NOT pdb_key)
+    message(FATAL_ERROR "${image} names no program database")
+  endif()
+  file(MAKE_DIRECTORY ${store}/${name}/${image_key})
+  file(COPY_FILE ${image} ${store}/${name}/${image_key}/${name})
+  get_filename_component(pdb_name ${pdb} NAME)
+  file(COPY ${pdb} DESTINATION ${store}/${pdb_name}/${pdb_key})
 endfunction()

@@ -1,5 +1,9 @@
 # The Debian packages that the commands need. Sourced after common.sh.
 
+# lldb-16 reads the players' minidumps for ./scripts/stackwalk, through its Python module
+# (python3-lldb-16), which loads liblldb through the link that liblldb-16-dev holds.
+STACKWALK_PACKAGES=(lldb-16 python3-lldb-16 liblldb-16-dev)
+
 # libgl1-mesa-dri: Direct3D 9 under Wine draws through Mesa's software OpenGL.
 # wine32:i386: the 32-bit loader that runs the i686 build (in a 64-bit prefix).
 # clang-16 and lld-16 build the Windows targets on the runtime of g++-mingw-w64's POSIX variant;
@@ -10,7 +14,7 @@ PACKAGES=(
   cmake ninja-build
   clang-16 lld-16 llvm-16 clang-tools-14 g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
   wine64 wine32:i386 fonts-wine xvfb x11-utils imagemagick libgl1-mesa-dri
-  libboost1.81-dev libutfcpp-dev googletest python3
+  libboost1.81-dev libutfcpp-dev googletest python3 "${STACKWALK_PACKAGES[@]}"
   clang libclang-rt-14-dev libbenchmark-dev libpugixml-dev libtinyxml2-dev
 )
 

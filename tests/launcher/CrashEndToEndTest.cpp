@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 #include <windows.h>
-#include <shlobj.h>
 
 #include "GameFolder.h"
 #include "WatchedProcess.h"
@@ -22,12 +21,6 @@ namespace {
 std::wstring uniqueName() {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     return fromUtf8((std::string("Crash.") + test->name()).c_str());
-}
-
-fs::path userFolder(const GameFolder& game) {
-    wchar_t documents[MAX_PATH];
-    SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, documents);
-    return fs::path(documents) / L"My Games" / game.product();
 }
 
 // Runs Game.exe to its crash, which ends it with the exception's code and no message box (a
@@ -72,21 +65,21 @@ void expectReportOfTheModulesCrash(const fs::path& folder, const GameFolder& gam
 TEST(CrashEndToEnd, ACrashInTheGameLeavesBothFilesInTheUserFolder) {
     GameFolder game(uniqueName());
     game.configureModule("run=crash\n");
-    fs::remove_all(userFolder(game));
+    fs::remove_all(fs::path(game.userFolder()));
     crash(game);
-    expectReportOfTheModulesCrash(userFolder(game), game, "moduleRun");
+    expectReportOfTheModulesCrash(fs::path(game.userFolder()), game, "moduleRun");
     EXPECT_FALSE(fs::exists(fs::path(game.programFolder()) / L"exception.txt"));
     EXPECT_FALSE(fs::exists(fs::path(game.programFolder()) / L"exception.dmp"));
-    fs::remove_all(userFolder(game));
+    fs::remove_all(fs::path(game.userFolder()));
 }
 
 TEST(CrashEndToEnd, ACrashBeforeTheUserFolderIsKnownLeavesBothFilesNextToGameExe) {
     GameFolder game(uniqueName());
     game.configureModule("info=crash\n");
-    fs::remove_all(userFolder(game));
+    fs::remove_all(fs::path(game.userFolder()));
     crash(game);
     expectReportOfTheModulesCrash(game.programFolder(), game, "factoryCreateApplicationInfo");
-    EXPECT_FALSE(fs::exists(userFolder(game)));
+    EXPECT_FALSE(fs::exists(fs::path(game.userFolder())));
 }
 
 // A way the game module fails inside run (its "run" setting), and what the report must say.
@@ -137,7 +130,7 @@ TEST_P(CrashEndToEndWays, LeaveAReportWithTheFailedThreadsStackAndItsMinidumpInT
     const Failure failure = reported(GetParam());
     GameFolder game(fromUtf8((std::string("Crash.") + failure.setting).c_str()));
     game.configureModule(std::string("run=") + failure.setting + "\n");
-    const fs::path folder = userFolder(game);
+    const fs::path folder = fs::path(game.userFolder());
     fs::remove_all(folder);
     crash(game, failure.code);
 

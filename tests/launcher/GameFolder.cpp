@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include <gtest/gtest.h>
+#include <shlobj.h>
 
 #include "foundation/Paths.h"
 #include "foundation/ShellFolders.h"
@@ -136,6 +137,13 @@ std::wstring GameFolder::sharedDataFolder() const {
     if (!getSharedDataFolder(company(), product_, folder))
         throw std::runtime_error("no common application data folder");
     return folder;
+}
+
+std::wstring GameFolder::userFolder() const {
+    std::wstring documents;
+    if (!getShellFolder(CSIDL_PERSONAL, documents))
+        throw std::runtime_error("no documents folder");
+    return combinePath(documents, L"My Games\\" + product_);
 }
 
 void GameFolder::setFirstRun(DWORD value) const {

@@ -58,6 +58,9 @@ public:
 
     // The game's folder in the common application data folder.
     std::wstring sharedDataFolder() const;
+    // The game's folder in the user's documents, where crash reports go once the launcher
+    // knows the product.
+    std::wstring userFolder() const;
 
     void setFirstRun(DWORD value) const;
     void removeRegistryKey() const;
