@@ -10,7 +10,7 @@
 #include <windows.h>
 
 #include "GameFolder.h"
-#include "LauncherProcess.h"
+#include "WatchedProcess.h"
 #include "foundation/Paths.h"
 
 namespace fs = std::filesystem;
@@ -49,7 +49,7 @@ TEST(PlayersCrash, GameWithoutDatabasesCrashingInTheModuleLeavesItsMinidump) {
     const fs::path userFolder = game.userFolder();
     fs::remove_all(userFolder);
 
-    LauncherProcess launcher(game.gameExe());
+    WatchedProcess launcher(game.gameExe());
     EXPECT_THAT(launcher.finish(), ::testing::IsEmpty());
     EXPECT_EQ(static_cast<DWORD>(launcher.exitCode()),
               static_cast<DWORD>(EXCEPTION_ACCESS_VIOLATION));
