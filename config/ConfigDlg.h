@@ -12,15 +12,18 @@ class CConfigDlg : public CPropertySheet {
 public:
     CConfigDlg(SettingsModel* model, const ConfigSwitches& switches);
 
+private:
+    // Before the pages, which are made over them.
+    SettingsModel* model;  // not owned
+    const ConfigSwitches switches;
+
+public:
+    CVideoPage videoPage;
+    CAudioPage audioPage;
+
 protected:
     void OnOK() override;
     // Has the model describe the video adapter, which may take a while, and the video page (the
     // first one) show it; a model that cannot is shown, and the dialog ends.
     void OnShown() override;
-
-private:
-    SettingsModel* model;  // not owned
-    const ConfigSwitches switches;
-    CVideoPage videoPage;
-    CAudioPage audioPage;
 };

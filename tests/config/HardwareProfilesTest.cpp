@@ -199,7 +199,8 @@ TEST(HardwareProfiles, ChoosesTheProfileAndItsSettings) {
             facts.description = row.description;
         CRecordedRendererDesc stored(facts);
         // Starts far from the lowest settings, so that every field must be set.
-        RendererSettings settings{1, 1, 99, true, 2, 9, 9, 0, 0};
+        RendererSettings settings{
+            1, 1, 99, true, HdrMode::Full, 9, 9, TextureQuality::High, LightmapQuality::High};
         const std::optional<ProfileChoice> choice = detectSettings(profilesPath, stored, settings);
         EXPECT_EQ(outcome(choice, settings), row.expected);
     }
