@@ -34,7 +34,8 @@ DWORD CReportingThread::handOver(EXCEPTION_POINTERS* pointers) {
     // The thread ends once it has written the report.
     if (thread_ != nullptr)
         WaitForSingleObject(thread_, INFINITE);
-    return failedCode_;
+    // Claimed by the destructor, nothing was reported: the failure keeps its own code.
+    return failed_.pointers != nullptr ? failedCode_ : pointers->ExceptionRecord->ExceptionCode;
 }
 
 DWORD WINAPI CReportingThread::run(void* self) {

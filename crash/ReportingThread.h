@@ -26,8 +26,9 @@ public:
     CReportingThread& operator=(const CReportingThread&) = delete;
 
     // On the failed thread: hands the failure over and returns once its report, or the first
-    // one, is written, with the exception code of the failure reported. Where the thread could
-    // not be started, the report is written right here.
+    // one, is written, with the exception code of the failure reported (its own when the
+    // reporter was ending and reported nothing). Where the thread could not be started, the
+    // report is written right here.
     DWORD handOver(EXCEPTION_POINTERS* pointers);
     // Whether the calling thread is the reporting thread, whose own failure cannot be reported.
     bool isCurrent() const { return GetCurrentThreadId() == threadId_; }
