@@ -1,5 +1,6 @@
-"""What an image file says of itself that the report needs: its CodeView entry (which database
-belongs to it, under which GUID and age) and the file version of its version resource."""
+"""What an image file says of itself that the report and the symbol store need: the time stamp
+and size in memory a store files it under, its CodeView entry (which database belongs to it,
+under which GUID and age) and the file version of its version resource."""
 
 import struct
 from dataclasses import dataclass
@@ -20,6 +21,8 @@ class ImageError(Exception):
 
 @dataclass
 class ImageFacts:
+    time_stamp: int
+    size_of_image: int
     codeview: Optional[CodeView]
     version: Optional[str]
 
@@ -34,11 +37,12 @@ class _Image:
         if data[headers:headers + 4] != b"PE\0\0":
             raise ImageError(f"{path} is no program image")
         file_header = headers + 4
-        self.section_count, = self.unpack("<H", file_header + 2)
+        self.section_count, self.time_stamp = self.unpack("<HI", file_header + 2)
         optional_size, = self.unpack("<H", file_header + 16)
         self.optional = file_header + 20
         self.sections = self.optional + optional_size
         magic, = self.unpack("<H", self.optional)
+        self.size_of_image, = self.unpack("<I", self.optional + 56)
         # The data directories follow 96 bytes of a PE32 optional header, 112 of a PE32+ one.
         self.directories = self.optional + (112 if magic == 0x20B else 96)
 
@@ -109,4 +113,4 @@ class _Image:
 def read_image_facts(path: str) -> ImageFacts:
     with open(path, "rb") as file:
         image = _Image(file.read(), path)
-    return ImageFacts(image.codeview(), image.version())
+    return ImageFacts(image.time_stamp, image.size_of_image, image.codeview(), image.version())
