@@ -10,11 +10,12 @@ STACKWALK_PACKAGES=(lldb-16 python3-lldb-16 liblldb-16-dev)
 # llvm-16 has the objcopy that strips their DWARF for the crash report tests.
 # clang-tools-14 has clang-cl, the cl-style driver that builds the kit's test libraries in the
 # platform compiler's C++ ABI; they share only that ABI with the programs, so its version is free.
+# clang-format-14 checks the sources' layout: another version lays them out otherwise.
 PACKAGES=(
   cmake ninja-build
   clang-16 lld-16 llvm-16 clang-tools-14 g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
   wine64 wine32:i386 fonts-wine xvfb x11-utils imagemagick libgl1-mesa-dri
-  libboost1.81-dev libutfcpp-dev googletest python3 "${STACKWALK_PACKAGES[@]}"
+  libboost1.81-dev libutfcpp-dev googletest python3 "${STACKWALK_PACKAGES[@]}" clang-format-14
   clang libclang-rt-14-dev libbenchmark-dev libpugixml-dev libtinyxml2-dev
 )
 
