@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "GameFolder.h"
+#include "support/GameFolder.h"
 
 // The settings utility's texts, as the player reads them.
 namespace utility_text {

@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "CaseName.h"
-#include "Keyboard.h"
 #include "UtilityTest.h"
+#include "support/CaseName.h"
+#include "support/Keyboard.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "GameFolder.h"
 #include "support/FileBytes.h"
+#include "support/GameFolder.h"
 
 // What one run of the model probe printed (see ModelProbe.cpp).
 struct ProbeOutput {

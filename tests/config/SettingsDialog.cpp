@@ -2,7 +2,7 @@
 
 #include <commctrl.h>
 
-#include "HiddenSheet.h"
+#include "support/HiddenSheet.h"
 
 SettingsDialogTest::SettingsDialogTest() {
     InitCommonControls();

@@ -9,12 +9,12 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "CaseName.h"
-#include "DrivenSheet.h"
-#include "GameFolder.h"
-#include "Keyboard.h"
-#include "WatchedProcess.h"
 #include "foundation/Paths.h"
+#include "support/CaseName.h"
+#include "support/DrivenSheet.h"
+#include "support/GameFolder.h"
+#include "support/Keyboard.h"
+#include "support/WatchedProcess.h"
 
 namespace {
 

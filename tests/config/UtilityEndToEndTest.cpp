@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include "CaseName.h"
-#include "DesktopWindows.h"
 #include "UtilityTest.h"
+#include "support/CaseName.h"
+#include "support/DesktopWindows.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "DialogControls.h"
+#include "support/DialogControls.h"
 // The ids of the pages' controls, as the utility names them.
 #include "config/resource.h"
 

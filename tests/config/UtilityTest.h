@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "ConfigGameFolder.h"
-#include "DrivenSheet.h"
 #include "UtilityPages.h"
-#include "WatchedProcess.h"
+#include "support/DrivenSheet.h"
+#include "support/WatchedProcess.h"
 
 // "profiles.xml" with one profile for the test renderer's adapter (vendor 4318, device
 // 0x6CD): 1024x768, VSync, full HDR, 2X, high textures and lights, 8X filtering.

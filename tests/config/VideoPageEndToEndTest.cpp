@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "CaseName.h"
 #include "UtilityTest.h"
+#include "support/CaseName.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "DroppedList.h"
-#include "MessageBoxWatch.h"
 #include "SettingsDialog.h"
 #include "config/resource.h"
+#include "support/DroppedList.h"
+#include "support/MessageBoxWatch.h"
 
 namespace {
 

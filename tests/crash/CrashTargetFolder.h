@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "CrashFiles.h"
+#include "support/CrashFiles.h"
 
 // A fresh folder that holds a copy of crash_target.exe, as a player's game folder holds the
 // game: the tests crash the copy there and read what it left. The copy is without DWARF, with

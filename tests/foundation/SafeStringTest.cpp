@@ -3,9 +3,9 @@
 #include <new>
 #include <string>
 
-#include "foundation/Implements.h"
 #include "foundation/CSafeString.h"
-#include "RawSlots.h"
+#include "foundation/Implements.h"
+#include "support/RawSlots.h"
 
 namespace {
 

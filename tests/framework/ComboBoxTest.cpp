@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "DroppedList.h"
 #include "framework/ComboBox.h"
+#include "support/DroppedList.h"
 
 namespace {
 

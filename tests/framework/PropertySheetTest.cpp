@@ -11,14 +11,14 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "HiddenSheet.h"
-#include "MessageBoxWatch.h"
 #include "TestResources.h"
 #include "framework/ComboBox.h"
 #include "framework/DataExchange.h"
 #include "framework/MessageMap.h"
 #include "framework/PropertyPage.h"
 #include "framework/PropertySheet.h"
+#include "support/HiddenSheet.h"
+#include "support/MessageBoxWatch.h"
 
 namespace {
 

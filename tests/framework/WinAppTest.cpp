@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "MessageBoxWatch.h"
 #include "TestResources.h"
 #include "framework/MessageBox.h"
 #include "framework/WinApp.h"
 #include "framework/WinMain.h"
 #include "framework/Wnd.h"
+#include "support/MessageBoxWatch.h"
 
 namespace {
 

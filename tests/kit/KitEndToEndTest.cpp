@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include "DesktopWindows.h"
-#include "DrivenSheet.h"
-#include "GameFolder.h"
 #include "OutsideBuilds.h"
-#include "WatchedProcess.h"
 #include "foundation/Utf8.h"
+#include "support/DesktopWindows.h"
+#include "support/DrivenSheet.h"
 #include "support/FileBytes.h"
+#include "support/GameFolder.h"
+#include "support/WatchedProcess.h"
 
 namespace {
 

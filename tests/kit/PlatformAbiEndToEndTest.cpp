@@ -10,13 +10,13 @@
 
 #include <gtest/gtest.h>
 
-#include "DrivenSheet.h"
-#include "GameFolder.h"
 #include "OutsideBuilds.h"
-#include "WatchedProcess.h"
 #include "config/resource.h"
 #include "foundation/Utf8.h"
+#include "support/DrivenSheet.h"
 #include "support/FileBytes.h"
+#include "support/GameFolder.h"
+#include "support/WatchedProcess.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "GameFolder.h"
-#include "WatchedProcess.h"
 #include "foundation/Paths.h"
 #include "foundation/Utf8.h"
-#include "tests/crash/CrashFiles.h"
+#include "support/CrashFiles.h"
+#include "support/GameFolder.h"
+#include "support/WatchedProcess.h"
 
 namespace fs = std::filesystem;
 

@@ -11,11 +11,11 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "GameFolder.h"
-#include "WatchedProcess.h"
 #include "foundation/Paths.h"
 #include "foundation/Utf8.h"
 #include "launcher/DocumentLoading.h"
+#include "support/GameFolder.h"
+#include "support/WatchedProcess.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "GameFolder.h"
-#include "WatchedProcess.h"
 #include "foundation/Paths.h"
+#include "support/GameFolder.h"
+#include "support/WatchedProcess.h"
 
 namespace fs = std::filesystem;
 

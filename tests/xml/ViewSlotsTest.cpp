@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "foundation/CSafeString.h"
-#include "foundation/TypeIds.h"
-#include "xml/view/CXmlParser.h"
-#include "xml/view/IXmlReader.h"
 #include "ViewDocument.h"
 #include "ViewSlots.h"
-#include "../foundation/RawSlots.h"
+#include "foundation/CSafeString.h"
+#include "foundation/TypeIds.h"
+#include "support/RawSlots.h"
+#include "xml/view/CXmlParser.h"
+#include "xml/view/IXmlReader.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "DialogControls.h"
+#include "support/DialogControls.h"
 
 #include <cstdlib>
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
-#include "DesktopWindows.h"
-#include "RemoteMemory.h"
-#include "WindowMessages.h"
 #include "foundation/Utf8.h"
+#include "support/DesktopWindows.h"
+#include "support/RemoteMemory.h"
+#include "support/WindowMessages.h"
 
 std::vector<std::wstring> ComboState::texts() const {
     std::vector<std::wstring> result;

@@ -1,4 +1,4 @@
-#include "Keyboard.h"
+#include "support/Keyboard.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "CrashFiles.h"
+#include "support/CrashFiles.h"
 
 
 #include <dbghelp.h>

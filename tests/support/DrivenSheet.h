@@ -6,8 +6,8 @@
 
 #include <windows.h>
 
-#include "DialogControls.h"
-#include "WatchedProcess.h"
+#include "support/DialogControls.h"
+#include "support/WatchedProcess.h"
 
 // The settings utility's caption.
 extern const wchar_t* const kSettingsCaption;

@@ -1,4 +1,4 @@
-#include "DesktopWindows.h"
+#include "support/DesktopWindows.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "DrivenSheet.h"
+#include "support/DrivenSheet.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
 #include <prsht.h>
 
-#include "DesktopWindows.h"
-#include "RemoteMemory.h"
-#include "WindowMessages.h"
+#include "support/DesktopWindows.h"
+#include "support/RemoteMemory.h"
+#include "support/WindowMessages.h"
 
 const wchar_t* const kSettingsCaption = L"Gloamery (Orvenna) - Konfigurace";
 

@@ -1,4 +1,4 @@
-#include "DoubleFiles.h"
+#include "support/doubles/DoubleFiles.h"
 
 #include <string.h>
 #include <wchar.h>

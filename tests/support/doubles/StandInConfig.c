@@ -7,7 +7,7 @@
 
 #include <windows.h>
 
-#include "DoubleFiles.h"
+#include "support/doubles/DoubleFiles.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int show) {
     wchar_t settings[MAX_PATH];

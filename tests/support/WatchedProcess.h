@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-#include "MessageBoxes.h"
+#include "support/MessageBoxes.h"
 
 // A program of the game (Game.exe, config.exe) started as a user starts it, from its own
 // folder, watched and answered through the window system.

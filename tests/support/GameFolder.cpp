@@ -1,4 +1,4 @@
-#include "GameFolder.h"
+#include "support/GameFolder.h"
 
 #include <algorithm>
 #include <filesystem>

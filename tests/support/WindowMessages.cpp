@@ -1,4 +1,4 @@
-#include "WindowMessages.h"
+#include "support/WindowMessages.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "MessageBoxes.h"
+#include "support/MessageBoxes.h"
 
 // Sends `message` to a window of another process and waits for its answer; a window that does
 // not answer in time fails the test (and gives 0).

@@ -1,4 +1,4 @@
-#include "DroppedList.h"
+#include "support/DroppedList.h"
 
 #include <algorithm>
 

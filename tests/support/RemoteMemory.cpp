@@ -1,4 +1,4 @@
-#include "RemoteMemory.h"
+#include "support/RemoteMemory.h"
 
 #include <stdexcept>
 

@@ -1,11 +1,11 @@
-#include "DoubleLibrary.h"
+#include "support/doubles/DoubleLibrary.h"
 
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <wchar.h>
 
-#include "DoubleFiles.h"
+#include "support/doubles/DoubleFiles.h"
 
 /* Each library links its own copy of these. */
 static wchar_t settingsPath[MAX_PATH];

@@ -1,7 +1,7 @@
-#include "MessageBoxes.h"
+#include "support/MessageBoxes.h"
 
-#include "DesktopWindows.h"
 #include "foundation/Utf8.h"
+#include "support/DesktopWindows.h"
 
 bool operator==(const SeenMessageBox& a, const SeenMessageBox& b) {
     return a.caption == b.caption && a.text == b.text;

@@ -1,4 +1,4 @@
-#include "RawSlots.h"
+#include "support/RawSlots.h"
 
 #include "foundation/SlotCall.h"
 

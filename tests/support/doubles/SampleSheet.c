@@ -15,7 +15,7 @@
 #include <commctrl.h>
 #include <prsht.h>
 
-#include "DoubleLibrary.h"
+#include "support/doubles/DoubleLibrary.h"
 
 static void showPosition(HWND page, int position) {
     wchar_t text[16];

@@ -40,7 +40,7 @@
 
 #include <windows.h>
 
-#include "DoubleLibrary.h"
+#include "support/doubles/DoubleLibrary.h"
 
 enum { TEXT_CAPACITY = DOUBLE_TEXT_CAPACITY };
 

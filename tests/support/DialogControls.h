@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-#include "MessageBoxes.h"
+#include "support/MessageBoxes.h"
 
 struct ComboItem {
     std::wstring text;

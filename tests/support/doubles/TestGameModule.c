@@ -31,7 +31,7 @@
 
 #include <windows.h>
 
-#include "DoubleLibrary.h"
+#include "support/doubles/DoubleLibrary.h"
 
 #if defined(__i386__)
 #define EXPORT_IS_FIRST_RUN "?isFirstRun@@YA_NPB_W@Z"

@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "MessageBoxes.h"
+#include "support/MessageBoxes.h"
 
 
 // While it lives, every message box that this thread shows is recorded and answered with OK as

@@ -1,4 +1,4 @@
-#include "MessageBoxWatch.h"
+#include "support/MessageBoxWatch.h"
 
 #include <commctrl.h>
 

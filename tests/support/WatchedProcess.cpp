@@ -1,10 +1,10 @@
-#include "WatchedProcess.h"
+#include "support/WatchedProcess.h"
 
 #include <gtest/gtest.h>
 #include <tlhelp32.h>
 
-#include "DesktopWindows.h"
 #include "foundation/Paths.h"
+#include "support/DesktopWindows.h"
 
 namespace {
 
