@@ -4,7 +4,7 @@
 #include <tlhelp32.h>
 
 #include "DesktopWindows.h"
-#include "foundation/Paths.h"
+#include "foundation/PathParts.h"
 
 namespace {
 
