@@ -10,7 +10,7 @@
 #include "PugixmlWide.h"
 #include "xml/view/CXmlParser.h"
 #include "xml/XmlDocument.h"
-#include "fuzz/FuzzResolver.h"
+#include "support/MemoryResolver.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ std::shared_ptr<void> parseWithOurView(const std::string& bytes) {
 std::shared_ptr<void> loadAsTheLauncher(const std::string& bytes) {
     std::unique_ptr<char[]> text(new char[bytes.size() + 1]);
     std::memcpy(text.get(), bytes.c_str(), bytes.size() + 1);
-    CFuzzResolver dataFolder({});
+    CMemoryResolver dataFolder;
     return std::make_shared<CXmlParser>(text.get(), &dataFolder, L"game.xml");
 }
 

@@ -1,6 +1,5 @@
 #include "config/ConfigApp.h"
 
-#include <exception>
 #include <memory>
 
 #include <windows.h>
@@ -11,7 +10,6 @@
 #include "config/ConfigDlg.h"
 #include "config/FirstRun.h"
 #include "config/resource.h"
-#include "foundation/Utf8.h"
 #include "framework/MessageBox.h"
 
 CConfigApp theApp;
@@ -25,13 +23,9 @@ BOOL CConfigApp::InitInstance() {
         AfxMessageBox(IDS_OUT_OF_VIDEO_MEMORY, MB_ICONWARNING);
 
     std::unique_ptr<CConfigData> model;
-    try {
-        model = std::make_unique<CConfigData>();
-    } catch (const std::exception& error) {
-        // CConfigData::InitError, and a path too long for the system.
-        AfxMessageBox(fromUtf8(error.what()).c_str(), MB_ICONWARNING);
+    // CConfigData::InitError, and a path too long for the system.
+    if (!CallShowingError(MB_ICONWARNING, [&model] { model = std::make_unique<CConfigData>(); }))
         return FALSE;
-    }
 
     CConfigDlg dialog(model.get(), switches);
     m_pMainWnd = &dialog;

@@ -7,12 +7,13 @@
 #include <utility>
 
 #include "config/DescribedAdapter.h"
-#include "config/FolderChain.h"
 #include "config/GameModuleNames.h"
 #include "config/ProfilesFile.h"
 #include "config/SettingsElements.h"
 #include "config/SettingsFiles.h"
+#include "foundation/FolderChain.h"
 #include "foundation/GameFolderLayout.h"
+#include "foundation/PathParts.h"
 #include "foundation/Paths.h"
 #include "foundation/ShellFolders.h"
 #include "foundation/SystemErrorText.h"

@@ -1,9 +1,6 @@
 #include "config/ConfigDlg.h"
 
-#include <exception>
-
 #include "config/resource.h"
-#include "foundation/Utf8.h"
 #include "framework/MessageBox.h"
 #include "framework/WaitCursor.h"
 
@@ -25,11 +22,11 @@ void CConfigDlg::OnOK() {
 }
 
 void CConfigDlg::OnShown() {
-    try {
+    const bool described = CallShowingError(MB_ICONWARNING, [this] {
         CWaitCursor wait;
         model->describeAdapter();
-    } catch (const std::exception& error) {
-        AfxMessageBox(fromUtf8(error.what()).c_str(), MB_ICONWARNING);
+    });
+    if (!described) {
         // The sheet's modal loop ends on the quit message: the utility closes without saving.
         PostQuitMessage(0);
         return;

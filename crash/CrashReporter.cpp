@@ -9,11 +9,11 @@
 #include "BoundedText.h"
 #include "ExceptionName.h"
 #include "LogicalAddress.h"
-#include "ParentFolders.h"
 #include "ReportFile.h"
 #include "SymbolDump.h"
 #include "StackWalk.h"
 #include "SymbolSearchPath.h"
+#include "foundation/FolderChain.h"
 #include "foundation/Paths.h"
 
 namespace {
@@ -175,7 +175,7 @@ void CCrashReporter::writeFiles(const FailedThread& failed, void* reporter) {
     CCrashReporter& self = *static_cast<CCrashReporter*>(reporter);
     self.writeMinidump(failed);
     // Without a report file the text is lost.
-    createParentFolders(self.reportPath_.c_str());
+    createFileFolders(self.reportPath_.c_str());
     openReportFile(self.reportPath_.c_str());
     self.writeReport(failed);
     closeReportFile();
@@ -243,7 +243,7 @@ void CCrashReporter::writeStack(const FailedThread& failed, bool withVariables) 
 }
 
 void CCrashReporter::writeMinidump(const FailedThread& failed) {
-    createParentFolders(dumpPath_.c_str());
+    createFileFolders(dumpPath_.c_str());
     const HANDLE file = CreateFileW(dumpPath_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return;

@@ -3,9 +3,9 @@
 #include <initializer_list>
 
 #include <windows.h>
-#include <shlwapi.h>
 
 #include "BoundedText.h"
+#include "foundation/PathParts.h"
 
 namespace {
 
@@ -33,7 +33,11 @@ void buildSearchPath(CBoundedText& path) {
     char folder[MAX_PATH];
     const DWORD length = GetModuleFileNameA(nullptr, folder, MAX_PATH);
     if (length > 0 && length < MAX_PATH) {
-        PathRemoveFileSpecA(folder);
+        std::size_t end = parentFolderLength(folder, length);
+        // A program at a drive's root: "C:" alone would name that drive's current folder.
+        if (end == 2 && folder[1] == ':')
+            ++end;
+        folder[end] = '\0';
         appendSearchEntry(path, folder);
     }
     char value[kEnvironmentValueBytes];

@@ -1,4 +1,5 @@
 #include "Paths.h"
+#include "PathParts.h"
 
 #include <stdexcept>
 

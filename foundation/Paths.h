@@ -9,10 +9,6 @@ constexpr std::size_t kMaxPathChars = 260;
 // its name cannot be had whole.
 std::wstring getModuleFolder();
 
-// The text before the last '/' or '\'; empty for an empty path, a bare name, a path whose only
-// separator is its first character, and a "\\server" network prefix.
-std::wstring getParentFolder(const std::wstring& path);
-
 // `part` joined to `folder` after its leading separators are dropped; empty when the result
 // does not fit.
 std::wstring combinePath(const std::wstring& folder, const std::wstring& part);

@@ -1,8 +1,5 @@
 #include "framework/Dialog.h"
 
-#include <exception>
-
-#include "foundation/Utf8.h"
 #include "framework/DataExchange.h"
 #include "framework/MessageBox.h"
 
@@ -12,12 +9,9 @@ namespace {
 // as the original framework does, and the dialog goes on.
 template <class Call>
 INT_PTR guarded(Call call) {
-    try {
-        return call();
-    } catch (const std::exception& error) {
-        AfxMessageBox(fromUtf8(error.what()).c_str(), MB_ICONSTOP);
-        return FALSE;
-    }
+    INT_PTR result = FALSE;
+    CallShowingError(MB_ICONSTOP, [&] { result = call(); });
+    return result;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "framework/MessageBox.h"
 
+#include "foundation/Utf8.h"
 #include "framework/Resources.h"
 #include "framework/WinApp.h"
 #include "framework/Wnd.h"
@@ -13,4 +14,8 @@ int AfxMessageBox(const wchar_t* text, UINT type) {
 
 int AfxMessageBox(UINT promptId, UINT type) {
     return AfxMessageBox(LoadResourceString(promptId).c_str(), type);
+}
+
+int AfxMessageBox(const std::exception& error, UINT type) {
+    return AfxMessageBox(fromUtf8(error.what()).c_str(), type);
 }

@@ -1,8 +1,5 @@
 #include "framework/PropertyPage.h"
 
-#include <exception>
-
-#include "foundation/Utf8.h"
 #include "framework/MessageBox.h"
 #include "framework/PageOwner.h"
 #include "framework/Resources.h"
@@ -40,14 +37,11 @@ INT_PTR CPropertyPage::OnDialogMessage(UINT message, WPARAM wParam, LPARAM lPara
 }
 
 LRESULT CPropertyPage::apply(bool byOk) {
-    try {
-        OnOK();
-    } catch (const std::exception& error) {
+    if (!CallShowingError(MB_ICONSTOP, [this] { OnOK(); })) {
         // The pages before this one have handed over their part already: the sheet must not
         // count as confirmed, and it stays open at this page (the pages after it are not
         // asked), so that the user can try again or cancel.
         m_owner->pageFailed();
-        AfxMessageBox(fromUtf8(error.what()).c_str(), MB_ICONSTOP);
         return PSNRET_INVALID;
     }
     return m_owner->pageApplied(*this, byOk);

@@ -1,8 +1,5 @@
 #include "framework/PropertySheet.h"
 
-#include <exception>
-
-#include "foundation/Utf8.h"
 #include "framework/MessageBox.h"
 #include "framework/PropertyPage.h"
 #include "framework/Resources.h"
@@ -71,15 +68,8 @@ const CPropertyPage* CPropertySheet::lastPageWithWindow() const {
 LRESULT CPropertySheet::pageApplied(const CPropertyPage& page, bool byOk) {
     if (!byOk || &page != lastPageWithWindow())
         return PSNRET_NOERROR;
-    try {
-        OnOK();
-    } catch (const std::exception& error) {
-        m_confirmed = false;
-        AfxMessageBox(fromUtf8(error.what()).c_str(), MB_ICONSTOP);
-        return PSNRET_INVALID_NOCHANGEPAGE;
-    }
-    m_confirmed = true;
-    return PSNRET_NOERROR;
+    m_confirmed = CallShowingError(MB_ICONSTOP, [this] { OnOK(); });
+    return m_confirmed ? PSNRET_NOERROR : PSNRET_INVALID_NOCHANGEPAGE;
 }
 
 INT_PTR CPropertySheet::createModeless() {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "foundation/PathParts.h"
 #include "framework/Wnd.h"
 
 namespace {
@@ -12,10 +13,7 @@ CWinApp* theApp = nullptr;
 std::wstring executableName() {
     wchar_t path[MAX_PATH] = {};
     const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring name(path, length);
-    const std::size_t folderEnd = name.find_last_of(L"\\/");
-    if (folderEnd != std::wstring::npos)
-        name.erase(0, folderEnd + 1);
+    std::wstring name = getFileName(std::wstring(path, length));
     const std::size_t extension = name.rfind(L'.');
     if (extension != std::wstring::npos)
         name.erase(extension);

@@ -1,8 +1,5 @@
 #include "framework/WinMain.h"
 
-#include <exception>
-
-#include "foundation/Utf8.h"
 #include "framework/MessageBox.h"
 #include "framework/WinApp.h"
 
@@ -10,13 +7,15 @@ int AfxWinMain() {
     CWinApp* app = AfxGetApp();
     if (app == nullptr)
         return -1;
-    try {
-        if (!app->InitInstance())
-            return app->ExitInstance();
-    } catch (const std::exception& error) {
-        // Nothing else would tell the user why the program ended.
-        AfxMessageBox(fromUtf8(error.what()).c_str(), MB_ICONSTOP);
+    bool initialised = false;
+    int exitCode = 0;
+    // Nothing else would tell the user why the program ended.
+    const bool ended = !CallShowingError(MB_ICONSTOP, [&] {
+        initialised = app->InitInstance() != FALSE;
+        if (!initialised)
+            exitCode = app->ExitInstance();
+    });
+    if (ended)
         return -1;
-    }
-    return app->Run();
+    return initialised ? app->Run() : exitCode;
 }

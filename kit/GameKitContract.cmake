@@ -12,13 +12,7 @@
 # convention (thiscall on i686) and the platform's sizes of bool and wchar_t by default; the
 # platform compiler (and clang-cl) is the platform.
 function(game_kit_contract target include_dir exports_dir)
-  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
-    set(exports ${exports_dir}/FactoryExport-win64.def)
-  elseif(MSVC)
-    set(exports ${exports_dir}/FactoryExport-msvc-win32.def)
-  else()
-    set(exports ${exports_dir}/FactoryExport-win32.def)
-  endif()
+  game_kit_exports_file(exports ${exports_dir}/FactoryExport)
   set_property(TARGET ${target} APPEND PROPERTY INTERFACE_INCLUDE_DIRECTORIES ${include_dir})
   set(shared "$<STREQUAL:$<TARGET_PROPERTY:TYPE>,SHARED_LIBRARY>")
   if(MSVC)
@@ -27,5 +21,18 @@ function(game_kit_contract target include_dir exports_dir)
   else()
     set_property(TARGET ${target} APPEND PROPERTY INTERFACE_LINK_OPTIONS
       "$<${shared}:${exports}>" -static -static-libgcc -static-libstdc++)
+  endif()
+endfunction()
+
+# game_kit_exports_file(VAR PREFIX): sets VAR to the .def file of the target and linker, as the
+# decorated names differ between them: PREFIX-win64.def on x86-64, PREFIX-msvc-win32.def on
+# i686 with the platform's linker, PREFIX-win32.def on i686 with the mingw-w64 linkers.
+function(game_kit_exports_file var prefix)
+  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(${var} ${prefix}-win64.def PARENT_SCOPE)
+  elseif(MSVC)
+    set(${var} ${prefix}-msvc-win32.def PARENT_SCOPE)
+  else()
+    set(${var} ${prefix}-win32.def PARENT_SCOPE)
   endif()
 endfunction()

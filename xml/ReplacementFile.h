@@ -49,8 +49,4 @@ private:
     bool writeFailed_ = false;
 };
 
-// The folder part of `path` for creating a file beside it: everything up to and including its
-// last '\', '/' or ':', or "." for a bare file name.
-std::wstring folderOf(const std::wstring& path);
-
 }  // namespace xml

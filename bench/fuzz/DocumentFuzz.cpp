@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "TokenizerTranscript.h"
+#include "support/TokenizerTranscript.h"
 #include "xml/ParseError.h"
 #include "xml/XmlDocument.h"
 #include "xml/XmlNodeText.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "TokenizerTranscript.h"
+#include "support/TokenizerTranscript.h"
 
 namespace {
 

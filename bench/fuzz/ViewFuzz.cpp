@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "FuzzResolver.h"
 #include "foundation/GenException.h"
 #include "foundation/CSafeString.h"
 #include "xml/view/CXmlParser.h"
 #include "xml/ParseError.h"
 #include "xml/XmlDocument.h"
 #include "xml/XmlNodeText.h"
+#include "support/MemoryResolver.h"
 
 namespace {
 
@@ -191,7 +191,8 @@ std::vector<std::string> splitAtZero(const std::uint8_t* data, std::size_t size)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::string> texts = splitAtZero(data, size);
     requireAgreement(texts.front());
-    CFuzzResolver resolver(texts);
+    CMemoryResolver resolver;
+    resolver.pickByFirstCharacter(texts);
     try {
         CXmlParser parser(texts.front().c_str(), texts.size() > 1 ? &resolver : nullptr, L"fuzz.xml");
         walk(parser.getRoot());

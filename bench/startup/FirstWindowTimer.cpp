@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "foundation/PathParts.h"
 #include "foundation/Paths.h"
 #include "foundation/Utf8.h"
 

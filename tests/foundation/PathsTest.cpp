@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include "foundation/PathParts.h"
 #include "foundation/Paths.h"
 
 namespace {

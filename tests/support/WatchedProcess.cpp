@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <tlhelp32.h>
 
-#include "foundation/Paths.h"
+#include "foundation/PathParts.h"
 #include "support/DesktopWindows.h"
 
 namespace {

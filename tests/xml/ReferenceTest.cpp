@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Paths.h"
 #include "foundation/CSafeString.h"
+#include "foundation/PathParts.h"
 #include "foundation/TypeIds.h"
 #include "foundation/Utf8.h"
 #include "xml/view/CStdXmlResolver2.h"

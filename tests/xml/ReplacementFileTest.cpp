@@ -93,12 +93,4 @@ TEST(ReplacementFile, AReadOnlyTargetIsNotReplaced) {
     EXPECT_EQ("settings.xml;", folder.listing());
 }
 
-TEST(ReplacementFile, FolderOfKeepsTheSeparator) {
-    EXPECT_EQ(L"C:\\a\\", xml::folderOf(L"C:\\a\\b.xml"));
-    EXPECT_EQ(L"C:\\", xml::folderOf(L"C:\\b.xml"));
-    EXPECT_EQ(L"C:", xml::folderOf(L"C:b.xml"));
-    EXPECT_EQ(L"a/", xml::folderOf(L"a/b.xml"));
-    EXPECT_EQ(L".", xml::folderOf(L"b.xml"));
-}
-
 }  // namespace

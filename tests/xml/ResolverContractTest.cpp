@@ -11,7 +11,7 @@
 #include "foundation/Implements.h"
 #include "foundation/Utf8.h"
 #include "xml/view/CXmlParser.h"
-#include "MemoryResolver.h"
+#include "support/MemoryResolver.h"
 #include "ViewDocument.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "xml/view/DocumentArena.h"
 #include "xml/ParseError.h"
 #include "LiveAllocations.h"
-#include "MemoryResolver.h"
+#include "support/MemoryResolver.h"
 #include "ViewDocument.h"
 
 namespace {

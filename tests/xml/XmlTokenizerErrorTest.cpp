@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "TokenizerTranscript.h"
-#include "foundation/Utf8.h"
+#include "support/TokenizerTranscript.h"
 #include "xml/ParseError.h"
 #include "xml/XmlTokenizer.h"
 
@@ -20,10 +19,14 @@ void PrintTo(const ErrorCase& errorCase, std::ostream* out) { *out << errorCase.
 class XmlTokenizerError : public testing::TestWithParam<ErrorCase> {};
 
 TEST_P(XmlTokenizerError, StopsWithTheMessageAndPosition) {
-    const std::wstring transcript = tokenizerTranscript(GetParam().bytes);
-    const std::wstring expected = L"!error: " + fromUtf8(GetParam().message);
-    ASSERT_GE(transcript.size(), expected.size()) << toUtf8(transcript);
-    EXPECT_EQ(transcript.substr(transcript.size() - expected.size()), expected) << toUtf8(transcript);
+    const std::string& bytes = GetParam().bytes;
+    const std::string transcript = xml::tokenizerTranscript(bytes, TokenizerInput::Pointers, AttributeReading::All);
+    EXPECT_EQ(xml::tokenizerTranscript(bytes, TokenizerInput::StringIterators, AttributeReading::All), transcript)
+        << "the two instantiations disagree";
+    // The last line: the error, its message and its position.
+    const std::size_t lastLine = transcript.rfind('\n', transcript.size() - 2) + 1;
+    const std::string expected = "error " + xml::transcriptQuoted(GetParam().message) + " @";
+    EXPECT_EQ(transcript.substr(lastLine, expected.size()), expected) << transcript;
 }
 
 std::string caseName(const testing::TestParamInfo<ErrorCase>& info) { return info.param.name; }

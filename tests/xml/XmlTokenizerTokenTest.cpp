@@ -3,8 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "TokenizerTranscript.h"
-#include "foundation/Utf8.h"
+#include "support/TokenizerTranscript.h"
 #include "xml/XmlTokenizer.h"
 
 namespace {
@@ -12,7 +11,7 @@ namespace {
 struct TokenCase {
     const char* name;
     std::string bytes;
-    std::wstring transcript;
+    std::string transcript;
 };
 
 void PrintTo(const TokenCase& tokenCase, std::ostream* out) { *out << tokenCase.name; }
@@ -20,8 +19,11 @@ void PrintTo(const TokenCase& tokenCase, std::ostream* out) { *out << tokenCase.
 class XmlTokenizerTokens : public testing::TestWithParam<TokenCase> {};
 
 TEST_P(XmlTokenizerTokens, ReadAsTranscribed) {
-    const std::wstring transcript = tokenizerTranscript(GetParam().bytes);
-    EXPECT_EQ(transcript, GetParam().transcript) << toUtf8(transcript);
+    const std::string& bytes = GetParam().bytes;
+    const std::string transcript = xml::tokenizerTranscript(bytes, TokenizerInput::Pointers, AttributeReading::All);
+    EXPECT_EQ(transcript, GetParam().transcript);
+    EXPECT_EQ(xml::tokenizerTranscript(bytes, TokenizerInput::StringIterators, AttributeReading::All), transcript)
+        << "the two instantiations disagree";
 }
 
 std::string caseName(const testing::TestParamInfo<TokenCase>& info) { return info.param.name; }
@@ -34,67 +36,198 @@ INSTANTIATE_TEST_SUITE_P(
     Encoding, XmlTokenizerTokens,
     testing::Values(
         TokenCase{"LegacyHighBytesWidenAsSigned", "<a>\xE9\x80\xFF</a>",
-                  L"<a@0:0>\"\xFFE9\xFF80\xFFFF\"@0:3</a@0:6>#legacy"},
-        TokenCase{"Utf8BytesWithoutMarkReadAsLegacy", "<a>\xC3\xA9</a>", L"<a@0:0>\"\xFFC3\xFFA9\"@0:3</a@0:5>#legacy"},
+                  "start \"a\" @0:0\n"
+                  "text \"\\u{FFE9}\\u{FF80}\\u{FFFF}\" @0:3\n"
+                  "end \"a\" @0:6\n"
+                  "read as legacy\n"},
+        TokenCase{"Utf8BytesWithoutMarkReadAsLegacy", "<a>\xC3\xA9</a>",
+                  "start \"a\" @0:0\n"
+                  "text \"\\u{FFC3}\\u{FFA9}\" @0:3\n"
+                  "end \"a\" @0:5\n"
+                  "read as legacy\n"},
         TokenCase{"VersionOnlyDeclarationIsLegacy", kDeclaration + "<a>\xC3\xA9</a>",
-                  L"<a@0:21>\"\xFFC3\xFFA9\"@0:24</a@0:26>#legacy"},
+                  "start \"a\" @0:21\n"
+                  "text \"\\u{FFC3}\\u{FFA9}\" @0:24\n"
+                  "end \"a\" @0:26\n"
+                  "read as legacy\n"},
         TokenCase{"MarkAndVersionOnlyDeclarationIsUtf8", kBom + kDeclaration + "<a>\xC3\xA9</a>",
-                  L"<a@0:21>\"\xE9\"@0:24</a@0:25>#utf8"},
+                  "start \"a\" @0:21\n"
+                  "text \"\\u{E9}\" @0:24\n"
+                  "end \"a\" @0:25\n"
+                  "read as UTF-8\n"},
         TokenCase{"DeclaredUtf8WithoutMark", kUtf8Declaration + "\n<a>\xC3\xA9\xE2\x82\xAC\x7F</a>",
-                  L"<a@1:0>\"\xE9\x20AC\x7F\"@1:3</a@1:6>#utf8"},
-        TokenCase{"MarkWithoutDeclaration", kBom + "<a x='\xD0\x96'/>", L"<a@0:0 x='\x416'></a@0:0>#utf8"},
+                  "start \"a\" @1:0\n"
+                  "text \"\\u{E9}\\u{20AC}\\u{7F}\" @1:3\n"
+                  "end \"a\" @1:6\n"
+                  "read as UTF-8\n"},
+        TokenCase{"MarkWithoutDeclaration", kBom + "<a x='\xD0\x96'/>",
+                  "start \"a\" @0:0\n"
+                  "  attribute \"x\"=\"\\u{416}\"\n"
+                  "end \"a\" @0:0\n"
+                  "read as UTF-8\n"},
         // Over-long forms and the surrogate range decode as they stand.
         TokenCase{"Utf8OverlongAndSurrogate", kBom + "<a>\xC1\x81\xED\xA0\x80</a>",
-                  std::wstring(L"<a@0:0>\"A") + wchar_t(0xD800) + L"\"@0:3</a@0:5>#utf8"},
+                  "start \"a\" @0:0\n"
+                  "text \"A\\u{D800}\" @0:3\n"
+                  "end \"a\" @0:5\n"
+                  "read as UTF-8\n"},
         TokenCase{"DeclarationSpaceAndLineBreaks", "<?xml\r\n version = \"\"\tencoding=\"utf-8\"\n?><a/>",
-                  L"<a@2:2></a@2:2>#utf8"}),
+                  "start \"a\" @2:2\n"
+                  "end \"a\" @2:2\n"
+                  "read as UTF-8\n"}),
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Text, XmlTokenizerTokens,
     testing::Values(
         TokenCase{"LineBreakJoinsWithoutTheSpaceAroundIt", "<a>  Hello  \n\t  World  </a>",
-                  L"<a@0:0>\"HelloWorld\"@0:3</a@1:10>#legacy"},
-        TokenCase{"InnerSpacesStay", "<a> a  b\tc </a>", L"<a@0:0>\"a  b\tc\"@0:3</a@0:11>#legacy"},
+                  "start \"a\" @0:0\n"
+                  "text \"HelloWorld\" @0:3\n"
+                  "end \"a\" @1:10\n"
+                  "read as legacy\n"},
+        TokenCase{"InnerSpacesStay", "<a> a  b\tc </a>",
+                  "start \"a\" @0:0\n"
+                  "text \"a  b\\u{9}c\" @0:3\n"
+                  "end \"a\" @0:11\n"
+                  "read as legacy\n"},
         TokenCase{"WhiteSpaceBetweenTagsIsNoToken", "<a>\r\n  <b/> \t\r <c/>\n</a>",
-                  L"<a@0:0><b@1:2></b@1:2><c@2:1></c@2:1></a@3:0>#legacy"},
-        TokenCase{"ReferencedSpaceAtTheEndIsTrimmed", "<a>x&#32;</a>", L"<a@0:0>\"x\"@0:3</a@0:9>#legacy"},
-        TokenCase{"ReferencedSpaceInsideStays", "<a>x&#32;y</a>", L"<a@0:0>\"x y\"@0:3</a@0:10>#legacy"},
-        TokenCase{"ReferencedLineFeedStays", "<a>x&#10;y</a>", L"<a@0:0>\"x\ny\"@0:3</a@0:10>#legacy"},
-        TokenCase{"NamedReferences", "<a>&lt;&gt;&amp;&quot;&apos;</a>", L"<a@0:0>\"<>&\"'\"@0:3</a@0:28>#legacy"},
+                  "start \"a\" @0:0\n"
+                  "start \"b\" @1:2\n"
+                  "end \"b\" @1:2\n"
+                  "start \"c\" @2:1\n"
+                  "end \"c\" @2:1\n"
+                  "end \"a\" @3:0\n"
+                  "read as legacy\n"},
+        TokenCase{"ReferencedSpaceAtTheEndIsTrimmed", "<a>x&#32;</a>",
+                  "start \"a\" @0:0\n"
+                  "text \"x\" @0:3\n"
+                  "end \"a\" @0:9\n"
+                  "read as legacy\n"},
+        TokenCase{"ReferencedSpaceInsideStays", "<a>x&#32;y</a>",
+                  "start \"a\" @0:0\n"
+                  "text \"x y\" @0:3\n"
+                  "end \"a\" @0:10\n"
+                  "read as legacy\n"},
+        TokenCase{"ReferencedLineFeedStays", "<a>x&#10;y</a>",
+                  "start \"a\" @0:0\n"
+                  "text \"x\\u{A}y\" @0:3\n"
+                  "end \"a\" @0:10\n"
+                  "read as legacy\n"},
+        TokenCase{"NamedReferences", "<a>&lt;&gt;&amp;&quot;&apos;</a>",
+                  "start \"a\" @0:0\n"
+                  "text \"<>&\\u{22}'\" @0:3\n"
+                  "end \"a\" @0:28\n"
+                  "read as legacy\n"},
         // References among folded lines, at a line's start, beside numeric ones and in values.
         TokenCase{"NamedReferencesInFoldedLines", "<a>x &amp; y \n\t&lt;z&gt;&#32;\r\n  &quot;</a>",
-                  L"<a@0:0>\"x & y<z>\"\"@0:3</a@2:8>#legacy"},
+                  "start \"a\" @0:0\n"
+                  "text \"x & y<z>\\u{22}\" @0:3\n"
+                  "end \"a\" @2:8\n"
+                  "read as legacy\n"},
         TokenCase{"NamedReferencesInValues", "<a b='&quot;x&apos;' c=\"&amp;&amp\x3B\"/>",
-                  L"<a@0:0 b='\"x'' c='&&'></a@0:0>#legacy"},
+                  "start \"a\" @0:0\n"
+                  "  attribute \"b\"=\"\\u{22}x'\"\n"
+                  "  attribute \"c\"=\"&&\"\n"
+                  "end \"a\" @0:0\n"
+                  "read as legacy\n"},
         TokenCase{"NumericReferences", "<a>&#x41;&#65;&#xfFfF;&#00066;</a>",
-                  L"<a@0:0>\"AA\xFFFF" L"B\"@0:3</a@0:30>#legacy"},
-        TokenCase{"TextMaySurroundMarkupCharacters", "<a>x > y</a>", L"<a@0:0>\"x > y\"@0:3</a@0:8>#legacy"},
-        TokenCase{"TextSplitByComment", "<a>x<!--c-->y</a>", L"<a@0:0>\"x\"@0:3!--c--@0:4\"y\"@0:12</a@0:13>#legacy"},
-        TokenCase{"WhiteSpaceAfterRoot", "<a/>\r\n \t", L"<a@0:0></a@0:0>#legacy"},
-        TokenCase{"DeclarationThenNothing", kDeclaration + "\n  \n", L"#legacy"}),
+                  "start \"a\" @0:0\n"
+                  "text \"AA\\u{FFFF}B\" @0:3\n"
+                  "end \"a\" @0:30\n"
+                  "read as legacy\n"},
+        TokenCase{"TextMaySurroundMarkupCharacters", "<a>x > y</a>",
+                  "start \"a\" @0:0\n"
+                  "text \"x > y\" @0:3\n"
+                  "end \"a\" @0:8\n"
+                  "read as legacy\n"},
+        TokenCase{"TextSplitByComment", "<a>x<!--c-->y</a>",
+                  "start \"a\" @0:0\n"
+                  "text \"x\" @0:3\n"
+                  "comment \"c\" @0:4\n"
+                  "text \"y\" @0:12\n"
+                  "end \"a\" @0:13\n"
+                  "read as legacy\n"},
+        TokenCase{"WhiteSpaceAfterRoot", "<a/>\r\n \t",
+                  "start \"a\" @0:0\n"
+                  "end \"a\" @0:0\n"
+                  "read as legacy\n"},
+        TokenCase{"DeclarationThenNothing", kDeclaration + "\n  \n",
+                  "read as legacy\n"}),
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Markup, XmlTokenizerTokens,
     testing::Values(
-        TokenCase{"AttributeKeepsOuterSpaces", "<a x=' y '/>", L"<a@0:0 x=' y '></a@0:0>#legacy"},
-        TokenCase{"AttributeLineBreakJoins", "<a x='a \n b'/>", L"<a@0:0 x='ab'></a@0:0>#legacy"},
+        TokenCase{"AttributeKeepsOuterSpaces", "<a x=' y '/>",
+                  "start \"a\" @0:0\n"
+                  "  attribute \"x\"=\" y \"\n"
+                  "end \"a\" @0:0\n"
+                  "read as legacy\n"},
+        TokenCase{"AttributeLineBreakJoins", "<a x='a \n b'/>",
+                  "start \"a\" @0:0\n"
+                  "  attribute \"x\"=\"ab\"\n"
+                  "end \"a\" @0:0\n"
+                  "read as legacy\n"},
         TokenCase{"AttributeOtherQuoteAndBracketsStay", "<a x='\"<>' y=\"'&quot;\"/>",
-                  L"<a@0:0 x='\"<>' y=''\"'></a@0:0>#legacy"},
-        TokenCase{"RepeatedAttributesStay", "<a x='1' x='2'/>", L"<a@0:0 x='1' x='2'></a@0:0>#legacy"},
-        TokenCase{"NoSpaceBetweenAttributes", "<a b='1'c='2'></a>", L"<a@0:0 b='1' c='2'></a@0:14>#legacy"},
-        TokenCase{"SpaceAroundEquals", "<a b = '1'></a>", L"<a@0:0 b='1'></a@0:11>#legacy"},
+                  "start \"a\" @0:0\n"
+                  "  attribute \"x\"=\"\\u{22}<>\"\n"
+                  "  attribute \"y\"=\"'\\u{22}\"\n"
+                  "end \"a\" @0:0\n"
+                  "read as legacy\n"},
+        TokenCase{"RepeatedAttributesStay", "<a x='1' x='2'/>",
+                  "start \"a\" @0:0\n"
+                  "  attribute \"x\"=\"1\"\n"
+                  "  attribute \"x\"=\"2\"\n"
+                  "end \"a\" @0:0\n"
+                  "read as legacy\n"},
+        TokenCase{"NoSpaceBetweenAttributes", "<a b='1'c='2'></a>",
+                  "start \"a\" @0:0\n"
+                  "  attribute \"b\"=\"1\"\n"
+                  "  attribute \"c\"=\"2\"\n"
+                  "end \"a\" @0:14\n"
+                  "read as legacy\n"},
+        TokenCase{"SpaceAroundEquals", "<a b = '1'></a>",
+                  "start \"a\" @0:0\n"
+                  "  attribute \"b\"=\"1\"\n"
+                  "end \"a\" @0:11\n"
+                  "read as legacy\n"},
         TokenCase{"AttributeOnNewLine", "<a\n x='1' y='2'\r\n\tz='3'\n/>",
-                  L"<a@0:0 ^x='1' y='2' ^z='3'></a@0:0>#legacy"},
-        TokenCase{"ColonAndDigitsInNames", "<a:b c1_:d='v'/>", L"<a:b@0:0 c1_:d='v'></a:b@0:0>#legacy"},
-        TokenCase{"EndTagSpaceBeforeClose", "<a></a \r\n>", L"<a@0:0></a@0:3>#legacy"},
-        TokenCase{"CommentBody", "<a><!-- a -- b --></a>", L"<a@0:0>!-- a -- b --@0:3</a@0:18>#legacy"},
+                  "start \"a\" @0:0\n"
+                  "  attribute after a line break \"x\"=\"1\"\n"
+                  "  attribute \"y\"=\"2\"\n"
+                  "  attribute after a line break \"z\"=\"3\"\n"
+                  "end \"a\" @0:0\n"
+                  "read as legacy\n"},
+        TokenCase{"ColonAndDigitsInNames", "<a:b c1_:d='v'/>",
+                  "start \"a:b\" @0:0\n"
+                  "  attribute \"c1_:d\"=\"v\"\n"
+                  "end \"a:b\" @0:0\n"
+                  "read as legacy\n"},
+        TokenCase{"EndTagSpaceBeforeClose", "<a></a \r\n>",
+                  "start \"a\" @0:0\n"
+                  "end \"a\" @0:3\n"
+                  "read as legacy\n"},
+        TokenCase{"CommentBody", "<a><!-- a -- b --></a>",
+                  "start \"a\" @0:0\n"
+                  "comment \" a -- b \" @0:3\n"
+                  "end \"a\" @0:18\n"
+                  "read as legacy\n"},
         TokenCase{"CommentScansDashesInThrees", "<a><!----x--->-->y--></a>",
-                  L"<a@0:0>!----x--->--@0:3\"y-->\"@0:17</a@0:21>#legacy"},
-        TokenCase{"CommentKeepsLineBreaks", "<a><!--1\r\n2--></a>", L"<a@0:0>!--1\n2--@0:3</a@1:4>#legacy"},
+                  "start \"a\" @0:0\n"
+                  "comment \"--x--->\" @0:3\n"
+                  "text \"y-->\" @0:17\n"
+                  "end \"a\" @0:21\n"
+                  "read as legacy\n"},
+        TokenCase{"CommentKeepsLineBreaks", "<a><!--1\r\n2--></a>",
+                  "start \"a\" @0:0\n"
+                  "comment \"1\\u{A}2\" @0:3\n"
+                  "end \"a\" @1:4\n"
+                  "read as legacy\n"},
         TokenCase{"DeclarationThenCommentIsAToken", kDeclaration + "<!--c--><a/>",
-                  L"!--c--@0:21<a@0:29></a@0:29>#legacy"}),
+                  "comment \"c\" @0:21\n"
+                  "start \"a\" @0:29\n"
+                  "end \"a\" @0:29\n"
+                  "read as legacy\n"}),
     caseName);
 
 }  // namespace

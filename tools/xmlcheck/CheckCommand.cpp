@@ -6,7 +6,7 @@
 #include "xml/XmlDocument.h"
 
 int runCheck(const std::vector<std::wstring>& arguments) {
-    const xml::CXmlDocument document(readFileBytes(arguments[0]).c_str());
+    const xml::CXmlDocument document(readFileBytesOrThrow(arguments[0]).c_str());
     std::puts("ok");
     return 0;
 }

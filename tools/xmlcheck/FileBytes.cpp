@@ -20,7 +20,7 @@ struct FileCloser {
 
 }  // namespace
 
-std::string readFileBytes(const std::wstring& path) {
+std::string readFileBytesOrThrow(const std::wstring& path) {
     const std::unique_ptr<std::FILE, FileCloser> file(_wfopen(path.c_str(), L"rb"));
     if (!file)
         failReading(path, errno);

@@ -2,5 +2,6 @@
 
 #include <string>
 
-// The whole file as bytes. Throws std::runtime_error with the reason when it cannot be read.
-std::string readFileBytes(const std::wstring& path);
+// The whole file as bytes. Throws std::runtime_error with the reason when it cannot be read,
+// for xmlcheck to report.
+std::string readFileBytesOrThrow(const std::wstring& path);

@@ -49,7 +49,7 @@ void appendNode(std::string& out, const xml::CXmlNode& node) {
 }  // namespace
 
 int runJson(const std::vector<std::wstring>& arguments) {
-    const xml::CXmlDocument document(readFileBytes(arguments[0]).c_str());
+    const xml::CXmlDocument document(readFileBytesOrThrow(arguments[0]).c_str());
     std::string out = document.isUtf8 ? "{\"utf8\":true,\"root\":" : "{\"utf8\":false,\"root\":";
     if (document.root)
         appendNode(out, *document.root);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "foundation/PathParts.h"
 #include "foundation/Paths.h"
 #include "foundation/CSafeString.h"
 #include "xml/view/CStdXmlResolver2.h"

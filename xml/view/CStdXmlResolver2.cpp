@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "foundation/PathParts.h"
 #include "foundation/Paths.h"
 #include "foundation/TypeIds.h"
 #include "foundation/Utf8.h"

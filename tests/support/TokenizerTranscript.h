@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // The tokenizer's two instantiations.
 enum class TokenizerInput { Pointers, StringIterators };
@@ -16,10 +17,12 @@ enum class AttributeReading { All, FirstOnly, None };
 // the tokenizer never hands out, stops the program.
 namespace xml {
 std::string tokenizerTranscript(const std::string& bytes, TokenizerInput input, AttributeReading attributes);
+// `text` (bytes) as the transcript writes a name or an error's message.
+std::string transcriptQuoted(std::string_view text);
 }
 
 // The same from the tokenizer built without its shortcuts: the same source compiled again with
-// its namespace renamed (see CMakeLists.txt).
+// its namespace renamed (see bench/fuzz/CMakeLists.txt).
 namespace xml_general {
 std::string tokenizerTranscript(const std::string& bytes, TokenizerInput input, AttributeReading attributes);
 }

@@ -1,6 +1,7 @@
-#include "config/FolderChain.h"
+#include "foundation/FolderChain.h"
 
 #include <filesystem>
+#include <string>
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -11,6 +12,16 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// What `make` returns with `folder` as the current folder.
+template <class Make>
+bool madeIn(const fs::path& folder, Make make) {
+    const fs::path before = fs::current_path();
+    fs::current_path(folder);
+    const bool made = make();
+    fs::current_path(before);
+    return made;
+}
 
 TEST(FolderChain, CreatesEveryMissingFolderOnTheWay) {
     ScratchFolder scratch;
@@ -28,11 +39,7 @@ TEST(FolderChain, ExistingFoldersAndMixedSeparatorsAreFine) {
 
 TEST(FolderChain, RelativeFoldersStartFromTheCurrentOne) {
     ScratchFolder scratch;
-    const fs::path before = fs::current_path();
-    fs::current_path(scratch.path(""));
-    const bool made = createFolderChain(L"x\\..\\y\\z");
-    fs::current_path(before);
-    EXPECT_TRUE(made);
+    EXPECT_TRUE(madeIn(scratch.path(""), [] { return createFolderChain(L"x\\..\\y\\z"); }));
     EXPECT_TRUE(fs::is_directory(scratch.path("y") / "z"));
     EXPECT_FALSE(fs::exists(scratch.path("x")));
 }
@@ -46,6 +53,18 @@ TEST(FolderChain, AFileInTheWayStopsTheWalk) {
     SetLastError(0);
     EXPECT_FALSE(createFolderChain(scratch.path("file").wstring()));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS));
+}
+
+TEST(FolderChain, AFilesFoldersAreMadeUpToItsName) {
+    ScratchFolder scratch;
+    const fs::path file = scratch.path("a") / "b" / "report.txt";
+    EXPECT_TRUE(createFileFolders(file.wstring().c_str()));
+    EXPECT_TRUE(fs::is_directory(scratch.path("a") / "b"));
+    EXPECT_FALSE(fs::exists(file));
+    // Relative to the current folder, with forward separators.
+    EXPECT_TRUE(madeIn(scratch.path(""), [] { return createFileFolders(L"c/d/report.txt"); }));
+    EXPECT_TRUE(fs::is_directory(scratch.path("c") / "d"));
+    EXPECT_FALSE(createFileFolders((L"C:\\" + std::wstring(300, L'x') + L"\\f").c_str()));
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ void appendQuoted(std::string& out, std::wstring_view text) {
     out += '"';
 }
 
-// Names are bytes.
+// Names and messages are bytes.
 void appendQuoted(std::string& out, std::string_view name) {
     out += '"';
     for (const char c : name)
@@ -99,6 +99,12 @@ std::string transcriptOf(Iterator begin, Iterator end, AttributeReading attribut
 }
 
 }  // namespace
+
+std::string transcriptQuoted(std::string_view text) {
+    std::string out;
+    appendQuoted(out, text);
+    return out;
+}
 
 std::string tokenizerTranscript(const std::string& bytes, TokenizerInput input, AttributeReading attributes) {
     if (input == TokenizerInput::Pointers) {

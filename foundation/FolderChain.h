@@ -8,3 +8,8 @@
 // (ERROR_ALREADY_EXISTS for a file in the folder's place). Throws std::runtime_error
 // ("path is too long") when the folder has no full path that fits.
 bool createFolderChain(const std::wstring& folder);
+
+// The same for the folders above the file `path` (a relative one below the current folder),
+// without the heap: the crash reporter makes its report's folder after a fault. False also
+// when the path is longer than a path can be.
+bool createFileFolders(const wchar_t* path);

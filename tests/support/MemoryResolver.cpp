@@ -1,6 +1,7 @@
 #include "MemoryResolver.h"
 
 #include <exception>
+#include <utility>
 
 #include "foundation/Utf8.h"
 #include "xml/view/CXmlParser.h"
@@ -15,7 +16,9 @@ public:
         ++released_;
     }
 
-    void* cast(unsigned int) override { return nullptr; }
+    void* cast(unsigned int typeId) override {
+        return typeId == TYPEID_IXmlData ? static_cast<IXmlResolver::IXmlData*>(this) : nullptr;
+    }
     IXmlReader* getReader() override { return reader_; }
 
 private:
@@ -33,24 +36,37 @@ void CMemoryResolver::addReader(const std::wstring& name, std::function<IXmlRead
     makers_[name] = std::move(make);
 }
 
-void* CMemoryResolver::cast(unsigned int) {
-    return nullptr;
+void CMemoryResolver::pickByFirstCharacter(std::vector<std::string> texts) {
+    picks_ = std::move(texts);
+}
+
+void* CMemoryResolver::cast(unsigned int typeId) {
+    return typeId == TYPEID_IXmlResolver ? static_cast<IXmlResolver*>(this) : nullptr;
+}
+
+const std::string* CMemoryResolver::picked(const wchar_t* fileName) const {
+    if (picks_.empty() || fileName[0] == 0)
+        return nullptr;
+    return &picks_[static_cast<std::size_t>(fileName[0]) % picks_.size()];
 }
 
 IXmlResolver::IXmlData* CMemoryResolver::resolve(const wchar_t* fileName, const wchar_t*,
                                                  ISafeStringW* error) {
     ++requested;
     const auto found = makers_.find(fileName);
-    if (found == makers_.end()) {
-        error->assignText(L"not in memory");
+    const std::string* text = found == makers_.end() ? picked(fileName) : nullptr;
+    if (found == makers_.end() && text == nullptr) {
+        if (error != nullptr)
+            error->assignText(L"not in memory");
         return nullptr;
     }
     try {
-        IXmlReader* reader = found->second();
+        IXmlReader* reader = text != nullptr ? new CXmlParser(text->c_str(), this, fileName) : found->second();
         ++handedOut;
         return new CMemoryData(reader, released);
     } catch (const std::exception& failure) {
-        error->assignText(fromUtf8(failure.what()).c_str());
+        if (error != nullptr)
+            error->assignText(fromUtf8(failure.what()).c_str());
         return nullptr;
     }
 }
