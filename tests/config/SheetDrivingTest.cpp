@@ -19,7 +19,6 @@
 namespace {
 
 const wchar_t* const kCaption = L"Sample sheet";
-const int kApplyButton = 0x3021;
 
 class SheetDriving : public ::testing::Test {
 protected:
