@@ -226,6 +226,8 @@ TEST_P(Spinners, ShowTheRangeAndTextOfEachStepAndSaveTheLast) {
 
 const wchar_t* const kOff = utility_text::kOff;
 
+// A case a row, as the table reads.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     VideoPageEndToEnd, Spinners,
     ::testing::Values(
@@ -248,6 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
         SpinnerCase{"NoAnisotropy", "maxAnisotropy=1", 0, 0, IDC_ANISOTROPY_SPIN, {0, 0, 0}, 1,
                     {kOff, kOff}, 0}),
     caseName<SpinnerCase>);
+// clang-format on
 
 // ---- Changing HDR moves the antialiasing range; a level beyond the new end comes down.
 

@@ -60,11 +60,14 @@ TEST(NameTable, OneRecordPerDistinctName) {
 // Names are told apart by their first and last bytes and their length up to sixteen bytes, and
 // by all their characters beyond: pairs that differ in one byte, for every length class.
 TEST(NameTable, NamesDifferingInOneByteStayApart) {
+    // The pairs side by side.
+    // clang-format off
     const std::vector<std::string> names = {
         "a", "b", "ab", "ba", "aXa", "aYa", "abcd", "abce", "abXde", "abYde", "abcdefX", "abcdefY",
         "abcdefgh", "abcdefgX", "abcdXfgh", "abcdYfgh", "abcdefghXjklmnop", "abcdefghYjklmnop",
         "abcdefghXjklmnopq", "abcdefghYjklmnopq", "the_long:name_of_an_attribute_X",
         "the_long:name_of_an_attribute_Y"};
+    // clang-format on
     CDocumentArena arena;
     CNameTable table(arena);
     std::vector<CViewText> made;
