@@ -18,9 +18,8 @@ private:
 };
 
 const char* const kClasses[] = {"crate", "barrel", "lamp", "door", "guard", "merchant", "gull", "rope"};
-const char* const kWords[] = {"harbour", "lantern", "tide", "salt", "rope", "captain", "fog",
-                              "dock", "gull", "anchor", "cargo", "night", "Příbram", "Žďár",
-                              "Łódź", "crâne"};
+const char* const kWords[] = {"harbour", "lantern", "tide",  "salt",  "rope",    "captain", "fog",  "dock",
+                              "gull",    "anchor",  "cargo", "night", "Příbram", "Žďár",    "Łódź", "crâne"};
 const char* const kColours[] = {"red", "tan", "#8a9bb0", "0.5, 0.25, 1", "cornflowerblue"};
 
 std::string number(Dice& dice, unsigned whole) {
@@ -39,26 +38,26 @@ std::string words(Dice& dice, unsigned count) {
 
 void appendEntity(std::string& out, Dice& dice, unsigned id) {
     out += "\t\t\t<entity id=\"" + std::to_string(id) + "\" class=\"" +
-           kClasses[dice.roll(sizeof kClasses / sizeof *kClasses)] + "\" pos=\"" + number(dice, 500) +
-           ", " + number(dice, 20) + ", -" + number(dice, 500) + "\" rot=\"0, 0.7071, 0, 0.7071\"";
+           kClasses[dice.roll(sizeof kClasses / sizeof *kClasses)] + "\" pos=\"" + number(dice, 500) + ", " +
+           number(dice, 20) + ", -" + number(dice, 500) + "\" rot=\"0, 0.7071, 0, 0.7071\"";
     if (dice.roll(3) == 0) {
         out += "\n\t\t\t\thealth=\"" + std::to_string(dice.roll(200)) + "\" tint=\"" +
                kColours[dice.roll(sizeof kColours / sizeof *kColours)] + "\"";
     }
     if (dice.roll(4) == 0) {
         out += ">\n\t\t\t\t<label>" + words(dice, 1 + dice.roll(6)) + " &amp; " + words(dice, 2) +
-               "</label>\n\t\t\t\t<script>on_use(&quot;" + words(dice, 1) + "&quot;)</script>\n\t\t\t</entity>\n";
+               "</label>\n\t\t\t\t<script>on_use(&quot;" + words(dice, 1) +
+               "&quot;)</script>\n\t\t\t</entity>\n";
     } else {
         out += " />\n";
     }
 }
 
 void appendLevel(std::string& out, Dice& dice, unsigned level) {
-    out += "\t<level id=\"" + std::to_string(level) + "\" name=\"" + words(dice, 3) +
-           "\" music=\"level" + std::to_string(level) + ".ogg\" ambient=\"" + kColours[dice.roll(5)] +
-           "\">\n\t\t<!-- " + words(dice, 8) + " -->\n\t\t<description>\n\t\t\t" + words(dice, 12) +
-           "\n\t\t\t" + words(dice, 10) + " &lt;" + words(dice, 1) + "&gt;\n\t\t</description>\n" +
-           "\t\t<entities>\n";
+    out += "\t<level id=\"" + std::to_string(level) + "\" name=\"" + words(dice, 3) + "\" music=\"level" +
+           std::to_string(level) + ".ogg\" ambient=\"" + kColours[dice.roll(5)] + "\">\n\t\t<!-- " +
+           words(dice, 8) + " -->\n\t\t<description>\n\t\t\t" + words(dice, 12) + "\n\t\t\t" +
+           words(dice, 10) + " &lt;" + words(dice, 1) + "&gt;\n\t\t</description>\n" + "\t\t<entities>\n";
     const unsigned count = 40 + dice.roll(80);
     for (unsigned i = 0; i < count; ++i)
         appendEntity(out, dice, level * 1000 + i);
@@ -69,9 +68,10 @@ void appendLevel(std::string& out, Dice& dice, unsigned level) {
 
 std::string makeGameDescription(std::size_t minimumBytes) {
     Dice dice;
-    std::string out = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-                      "<game name=\"Harbour Lights\" version=\"3\">\n"
-                      "\t<!-- Game description: levels, entities and their scripts. -->\n";
+    std::string out =
+        "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+        "<game name=\"Harbour Lights\" version=\"3\">\n"
+        "\t<!-- Game description: levels, entities and their scripts. -->\n";
     for (unsigned level = 1; out.size() < minimumBytes; ++level)
         appendLevel(out, dice, level);
     out += "</game>\n";

@@ -4,13 +4,13 @@
 #include <memory>
 #include <stdexcept>
 
-#include <pugixml.hpp>
 #include <tinyxml2.h>
+#include <pugixml.hpp>
 
 #include "PugixmlWide.h"
-#include "xml/view/CXmlParser.h"
-#include "xml/XmlDocument.h"
 #include "support/MemoryResolver.h"
+#include "xml/XmlDocument.h"
+#include "xml/view/CXmlParser.h"
 
 namespace {
 
@@ -55,11 +55,8 @@ const char* const kWidePeer = "pugixml-wide";
 
 std::vector<Parser> allParsers() {
     return {
-        {"ours-tree", parseWithOurTree},
-        {"ours-view", parseWithOurView},
-        {"ours-launch", loadAsTheLauncher},
-        {"pugixml", parseWithPugixml},
-        {kWidePeer, parseWithPugixmlWide},
-        {"tinyxml2", parseWithTinyxml2},
+        {"ours-tree", parseWithOurTree},    {"ours-view", parseWithOurView},
+        {"ours-launch", loadAsTheLauncher}, {"pugixml", parseWithPugixml},
+        {kWidePeer, parseWithPugixmlWide},  {"tinyxml2", parseWithTinyxml2},
     };
 }

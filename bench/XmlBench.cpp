@@ -41,7 +41,8 @@ std::string benchmarkName(const Input& input, const Parser& parser) {
 void registerThroughput(const std::vector<Input>& inputs, const std::vector<Parser>& parsers) {
     for (const Input& input : inputs) {
         for (const Parser& parser : parsers) {
-            benchmark::RegisterBenchmark(benchmarkName(input, parser).c_str(), [&input, &parser](benchmark::State& state) {
+            benchmark::RegisterBenchmark(benchmarkName(input, parser).c_str(), [&input, &parser](
+                                                                                   benchmark::State& state) {
                 for (auto _ : state) {
                     std::shared_ptr<void> document = parser.parse(input.bytes);
                     benchmark::DoNotOptimize(document.get());
@@ -64,9 +65,7 @@ std::size_t peakBytes(const Input& input, const Parser& parser) {
     return peak.stop();
 }
 
-double ratio(double value, double baseline) {
-    return baseline > 0 ? value / baseline : 0.0;
-}
+double ratio(double value, double baseline) { return baseline > 0 ? value / baseline : 0.0; }
 
 void printMemory(const char* title, const std::vector<Input>& inputs, const std::vector<Parser>& parsers,
                  std::size_t (*measure)(const Input&, const Parser&)) {
@@ -84,13 +83,16 @@ void printMemory(const char* title, const std::vector<Input>& inputs, const std:
     }
 }
 
-void printTables(const std::vector<Input>& inputs, const std::vector<Parser>& parsers, const MedianReporter& medians) {
-    std::printf("\nParse throughput, median MB/s (1 MB = 10^6 bytes), and ratios to %s and %s (higher is "
-                "faster)\n",
-                kBaselineParser, kWidePeer);
+void printTables(const std::vector<Input>& inputs, const std::vector<Parser>& parsers,
+                 const MedianReporter& medians) {
+    std::printf(
+        "\nParse throughput, median MB/s (1 MB = 10^6 bytes), and ratios to %s and %s (higher is "
+        "faster)\n",
+        kBaselineParser, kWidePeer);
     for (const Input& input : inputs) {
         std::printf("%-8s %9zu bytes\n", input.name.c_str(), input.bytes.size());
-        const double baseline = medians.medianBytesPerSecond(benchmarkName(input, Parser{kBaselineParser, {}}));
+        const double baseline =
+            medians.medianBytesPerSecond(benchmarkName(input, Parser{kBaselineParser, {}}));
         const double widePeer = medians.medianBytesPerSecond(benchmarkName(input, Parser{kWidePeer, {}}));
         for (const Parser& parser : parsers) {
             const double rate = medians.medianBytesPerSecond(benchmarkName(input, parser));

@@ -68,9 +68,7 @@ std::unique_ptr<xml::CXmlDocument> readSettingsFile(const std::wstring& path) {
     }
 }
 
-bool hasRoot(const std::unique_ptr<xml::CXmlDocument>& document) {
-    return document && document->root;
-}
+bool hasRoot(const std::unique_ptr<xml::CXmlDocument>& document) { return document && document->root; }
 
 std::unique_ptr<xml::CXmlDocument> newSettingsDocument(const wchar_t* rootName) {
     auto document = std::make_unique<xml::CXmlDocument>();
@@ -164,8 +162,7 @@ void CConfigData::save() {
             continue;
         if (!failures.empty())
             failures += L"\n\n";
-        failures +=
-            L"The settings could not be saved to \"" + displayPath(*path) + L"\".\n" + reason;
+        failures += L"The settings could not be saved to \"" + displayPath(*path) + L"\".\n" + reason;
     }
     if (!failures.empty())
         throw SaveError(toUtf8(failures));
@@ -176,13 +173,9 @@ void CConfigData::setDefaults() {
     highSoundQuality = true;
 }
 
-bool CConfigData::autoDetect() {
-    return detectSettings(profilesPath, adapter(), settings()).has_value();
-}
+bool CConfigData::autoDetect() { return detectSettings(profilesPath, adapter(), settings()).has_value(); }
 
-void CConfigData::fillResolutions(Resolutions& out) {
-    ::fillResolutions(adapter(), out);
-}
+void CConfigData::fillResolutions(Resolutions& out) { ::fillResolutions(adapter(), out); }
 
 void CConfigData::fillRefreshRates(DWORD width, DWORD height, std::vector<std::uint32_t>& out) {
     ::fillRefreshRates(adapter(), width, height, out);

@@ -17,9 +17,7 @@ CConfigDlg::CConfigDlg(SettingsModel* model, const ConfigSwitches& switches)
     AddPage(&audioPage);
 }
 
-void CConfigDlg::OnOK() {
-    model->save();
-}
+void CConfigDlg::OnOK() { model->save(); }
 
 void CConfigDlg::OnShown() {
     const bool described = CallShowingError(MB_ICONWARNING, [this] {

@@ -14,8 +14,7 @@ std::uint32_t CDescribedAdapter::antialiasingLevels(bool fullHdr) {
     return desc_->getAntialiasingLevels(fullHdr);
 }
 
-std::vector<std::uint32_t> CDescribedAdapter::refreshRates(std::uint32_t width,
-                                                              std::uint32_t height) {
+std::vector<std::uint32_t> CDescribedAdapter::refreshRates(std::uint32_t width, std::uint32_t height) {
     std::vector<std::uint32_t> rates;
     fillRefreshRates(*desc_, width, height, rates);
     return rates;

@@ -3,8 +3,7 @@
 #include "config/VideoAdapter.h"
 
 void* CResolutionsEnum::cast(unsigned int typeId) {
-    return typeId == renderer::TYPEID_IResolutionEnum ? static_cast<IResolutionEnum*>(this)
-                                                      : nullptr;
+    return typeId == renderer::TYPEID_IResolutionEnum ? static_cast<IResolutionEnum*>(this) : nullptr;
 }
 
 bool CResolutionsEnum::onResolution(DWORD width, DWORD height) {
@@ -14,8 +13,7 @@ bool CResolutionsEnum::onResolution(DWORD width, DWORD height) {
 }
 
 void* CRatesEnum::cast(unsigned int typeId) {
-    return typeId == renderer::TYPEID_IRefreshRateEnum ? static_cast<IRefreshRateEnum*>(this)
-                                                       : nullptr;
+    return typeId == renderer::TYPEID_IRefreshRateEnum ? static_cast<IRefreshRateEnum*>(this) : nullptr;
 }
 
 bool CRatesEnum::onRefreshRate(DWORD rate) {

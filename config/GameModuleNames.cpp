@@ -1,7 +1,7 @@
 #include "config/GameModuleNames.h"
 
-#include "foundation/OutsideLibrary.h"
 #include "foundation/CSafeString.h"
+#include "foundation/OutsideLibrary.h"
 #include "launcher/IGameModuleFactory.h"
 
 GameModuleAnswer askGameModuleNames(const std::wstring& exeFolder, const std::wstring& infoPath,

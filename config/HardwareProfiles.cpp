@@ -47,8 +47,8 @@ std::optional<FoundProfile> firstFitting(const xml::CXmlNodeElement& root, Fits 
 // The hexadecimal device list of "Model", tried piece by piece; a piece that does not read ends
 // the list there.
 bool modelListHas(const std::wstring& models, std::uint32_t device) {
-    using Pieces = boost::tokenizer<boost::char_separator<wchar_t>, std::wstring::const_iterator,
-                                    std::wstring>;
+    using Pieces =
+        boost::tokenizer<boost::char_separator<wchar_t>, std::wstring::const_iterator, std::wstring>;
     for (const std::wstring& piece : Pieces(models, boost::char_separator<wchar_t>(L","))) {
         // wcstoul in base 16, where unsigned long has 32 bits.
         const xml::ScannedWhole scanned = xml::scanWhole(piece.c_str(), 16);
@@ -153,8 +153,8 @@ std::optional<ProfileChoice> chooseProfile(const char* profilesText, VideoAdapte
     const xml::CXmlNodeElement& root = *document.root;
     // Identifiers first, wherever a profile with a fitting pattern stands.
     ProfileMatch by = ProfileMatch::Ids;
-    std::optional<FoundProfile> found = firstFitting(
-        root, [&](const xml::CXmlNodeElement& profile) { return matchesIds(profile, adapter); });
+    std::optional<FoundProfile> found =
+        firstFitting(root, [&](const xml::CXmlNodeElement& profile) { return matchesIds(profile, adapter); });
     if (!found) {
         by = ProfileMatch::Description;
         const std::wstring description = searchableDescription(adapter);
@@ -184,8 +184,7 @@ std::optional<ProfileChoice> chooseSettings(const char* profilesText, VideoAdapt
     return std::nullopt;
 }
 
-void applyProfile(const xml::CXmlNodeElement& profile, VideoAdapter& adapter,
-                  RendererSettings& settings) {
+void applyProfile(const xml::CXmlNodeElement& profile, VideoAdapter& adapter, RendererSettings& settings) {
     settings = RendererSettings{};
     applySettingsElement(profile, adapter, settings);
     applyMemoryAdjustments(profile, adapter, settings);
@@ -211,11 +210,11 @@ void applySettingsElement(const xml::CXmlNodeElement& element, VideoAdapter& ada
         settings.antialiasing =
             std::min<std::uint32_t>(*level, adapter.antialiasingLevels(settings.hdrMode == HdrMode::Full));
     if (const std::optional<unsigned int> quality = childUInt(element, L"TextureQuality"))
-        settings.textureQuality = static_cast<TextureQuality>(
-            std::min(*quality, static_cast<unsigned int>(TextureQuality::Low)));
+        settings.textureQuality =
+            static_cast<TextureQuality>(std::min(*quality, static_cast<unsigned int>(TextureQuality::Low)));
     if (const std::optional<unsigned int> quality = childUInt(element, L"LightmapQuality"))
-        settings.lightmapQuality = static_cast<LightmapQuality>(
-            std::min(*quality, static_cast<unsigned int>(LightmapQuality::Low)));
+        settings.lightmapQuality =
+            static_cast<LightmapQuality>(std::min(*quality, static_cast<unsigned int>(LightmapQuality::Low)));
     if (const std::optional<unsigned int> degree = childUInt(element, L"Anisotropy"))
         settings.anisotropy = std::min<std::uint32_t>(*degree, adapter.maxAnisotropy());
 }

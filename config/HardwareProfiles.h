@@ -28,8 +28,7 @@ std::optional<ProfileChoice> chooseSettings(const char* profilesText, VideoAdapt
                                             RendererSettings& settings);
 
 // The settings of one profile, from the lowest settings, with its memory adjustments.
-void applyProfile(const xml::CXmlNodeElement& profile, VideoAdapter& adapter,
-                  RendererSettings& settings);
+void applyProfile(const xml::CXmlNodeElement& profile, VideoAdapter& adapter, RendererSettings& settings);
 // The fields named by the setting children of a profile or "Memory" element.
 void applySettingsElement(const xml::CXmlNodeElement& element, VideoAdapter& adapter,
                           RendererSettings& settings);

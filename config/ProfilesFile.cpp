@@ -7,8 +7,7 @@
 #include "xml/FileToMemory.h"
 
 std::optional<ProfileChoice> detectSettings(const std::wstring& profilesPath,
-                                            renderer::IRendererDesc& adapter,
-                                            RendererSettings& settings) {
+                                            renderer::IRendererDesc& adapter, RendererSettings& settings) {
     std::unique_ptr<FileToMemory> file;
     try {
         file = std::make_unique<FileToMemory>(profilesPath.c_str());

@@ -9,5 +9,4 @@
 // Reads the profiles file afresh and chooses the settings for the renderer library's adapter
 // from it (chooseSettings); a file that cannot be read counts as no table.
 std::optional<ProfileChoice> detectSettings(const std::wstring& profilesPath,
-                                            renderer::IRendererDesc& adapter,
-                                            RendererSettings& settings);
+                                            renderer::IRendererDesc& adapter, RendererSettings& settings);

@@ -7,9 +7,7 @@ int itemOf(std::uint32_t level, std::uint32_t lowest) {
     return level > lowest ? static_cast<int>(lowest) : static_cast<int>(lowest - level);
 }
 
-std::uint32_t levelOf(int item, std::uint32_t lowest) {
-    return lowest - static_cast<std::uint32_t>(item);
-}
+std::uint32_t levelOf(int item, std::uint32_t lowest) { return lowest - static_cast<std::uint32_t>(item); }
 
 }  // namespace
 
@@ -18,9 +16,7 @@ int hdrItem(HdrMode mode) {
     return item >= numberOf(HdrMode::Off) && item <= numberOf(HdrMode::Full) ? item : -1;
 }
 
-HdrMode hdrModeOfItem(int item) {
-    return static_cast<HdrMode>(item);
-}
+HdrMode hdrModeOfItem(int item) { return static_cast<HdrMode>(item); }
 
 int textureQualityItem(TextureQuality quality) {
     return itemOf(numberOf(quality), numberOf(TextureQuality::Low));

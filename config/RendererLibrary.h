@@ -6,9 +6,9 @@
 #include "config/IRendererFactory.h"
 #include "foundation/OutsideLibrary.h"
 
-// The renderer library (kRendererLibrary) beside the program and the description of the video adapter it lends,
-// held together for as long as the settings utility runs: the description goes back to the
-// library before the library is freed.
+// The renderer library (kRendererLibrary) beside the program and the description of the video adapter it
+// lends, held together for as long as the settings utility runs: the description goes back to the library
+// before the library is freed.
 class CRendererLibrary {
 public:
     // Loads the library and makes its factory. Throws std::runtime_error with the start-up

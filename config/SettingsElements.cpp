@@ -46,6 +46,4 @@ void setChildText(xml::CXmlNodeElement& element, std::wstring_view name, std::ws
     child.appendChild(std::make_unique<xml::CXmlNodeText>(std::move(text)));
 }
 
-void removeChildren(xml::CXmlNodeElement& element, std::wstring_view name) {
-    element.removeElements(name);
-}
+void removeChildren(xml::CXmlNodeElement& element, std::wstring_view name) { element.removeElements(name); }

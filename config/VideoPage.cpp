@@ -91,8 +91,8 @@ void CVideoPage::refreshControls() {
     const RendererSettings& settings = model.settings();
 
     resolutionList.SetCurSel(0);
-    const auto chosen = std::find(resolutions.begin(), resolutions.end(),
-                                  std::make_pair(settings.width, settings.height));
+    const auto chosen =
+        std::find(resolutions.begin(), resolutions.end(), std::make_pair(settings.width, settings.height));
     if (chosen != resolutions.end())
         resolutionList.SetCurSel(static_cast<int>(chosen - resolutions.begin()));
 

@@ -10,8 +10,8 @@
 #include "ExceptionName.h"
 #include "LogicalAddress.h"
 #include "ReportFile.h"
-#include "SymbolDump.h"
 #include "StackWalk.h"
+#include "SymbolDump.h"
 #include "SymbolSearchPath.h"
 #include "foundation/FolderChain.h"
 #include "foundation/Paths.h"
@@ -28,7 +28,8 @@ constexpr DWORD kModuleInfoSize = offsetof(IMAGEHLP_MODULE64, SourceIndexed);
 static_assert(kModuleInfoSize == 0x680, "module information size");
 
 const char* symbolTypeName(SYM_TYPE type) {
-    static const char* const kNames[] = {"none", "COFF", "CV", "PDB", "exported", "deferred", "SYM", "DIA", "virtual"};
+    static const char* const kNames[] = {"none",     "COFF", "CV",  "PDB",    "exported",
+                                         "deferred", "SYM",  "DIA", "virtual"};
     return static_cast<unsigned>(type) < sizeof kNames / sizeof kNames[0] ? kNames[type] : "unknown";
 }
 
@@ -43,8 +44,9 @@ void writeTime() {
 void writeRegisters(const CONTEXT& context) {
     reportPrintf("\r\nRegisters:\r\n");
 #if defined(_M_X64) || defined(__x86_64__)
-    reportPrintf("RAX:%016I64X\r\nRBX:%016I64X\r\nRCX:%016I64X\r\nRDX:%016I64X\r\nRSI:%016I64X\r\nRDI:%016I64X\r\n",
-                 context.Rax, context.Rbx, context.Rcx, context.Rdx, context.Rsi, context.Rdi);
+    reportPrintf(
+        "RAX:%016I64X\r\nRBX:%016I64X\r\nRCX:%016I64X\r\nRDX:%016I64X\r\nRSI:%016I64X\r\nRDI:%016I64X\r\n",
+        context.Rax, context.Rbx, context.Rcx, context.Rdx, context.Rsi, context.Rdi);
     reportPrintf("R8:%016I64X\r\nR9:%016I64X\r\nR10:%016I64X\r\nR11:%016I64X\r\n", context.R8, context.R9,
                  context.R10, context.R11);
     reportPrintf("R12:%016I64X\r\nR13:%016I64X\r\nR14:%016I64X\r\nR15:%016I64X\r\n", context.R12, context.R13,
@@ -56,7 +58,8 @@ void writeRegisters(const CONTEXT& context) {
                  static_cast<unsigned>(context.Eax), static_cast<unsigned>(context.Ebx),
                  static_cast<unsigned>(context.Ecx), static_cast<unsigned>(context.Edx),
                  static_cast<unsigned>(context.Esi), static_cast<unsigned>(context.Edi));
-    reportPrintf("CS:EIP:%04X:%08X\r\n", static_cast<unsigned>(context.SegCs), static_cast<unsigned>(context.Eip));
+    reportPrintf("CS:EIP:%04X:%08X\r\n", static_cast<unsigned>(context.SegCs),
+                 static_cast<unsigned>(context.Eip));
     reportPrintf("SS:ESP:%04X:%08X  EBP:%08X\r\n", static_cast<unsigned>(context.SegSs),
                  static_cast<unsigned>(context.Esp), static_cast<unsigned>(context.Ebp));
 #endif
@@ -82,7 +85,8 @@ void writeFunction(HANDLE process, DWORD64 address, DWORD64 codeAddress) {
     char module[kModuleNameBytes] = {};
     DWORD section = 0;
     ULONGLONG offset = 0;
-    getLogicalAddress(reinterpret_cast<const void*>(static_cast<DWORD_PTR>(codeAddress)), module, section, offset);
+    getLogicalAddress(reinterpret_cast<const void*>(static_cast<DWORD_PTR>(codeAddress)), module, section,
+                      offset);
     reportPrintf("%04X:%08I64X %s", static_cast<unsigned>(section), offset + (address - codeAddress), module);
 }
 
@@ -111,15 +115,18 @@ BOOL CALLBACK moduleCallback(PCSTR moduleName, DWORD64 base, void* userContext) 
     return TRUE;
 }
 
-} // namespace
+}  // namespace
 
 CCrashReporter::CCrashReporter()
-    : reportPath_(combinePath(getModuleFolder(), kReportFile)), dumpPath_(combinePath(getModuleFolder(), kDumpFile)),
-      process_(GetCurrentProcess()), reportingThread_(writeFiles, this),
+    : reportPath_(combinePath(getModuleFolder(), kReportFile)),
+      dumpPath_(combinePath(getModuleFolder(), kDumpFile)),
+      process_(GetCurrentProcess()),
+      reportingThread_(writeFiles, this),
       previousFilter_(SetUnhandledExceptionFilter(crashFilter)),
       // Called before the frames' handlers, while the failed thread still has some stack: the
       // way to the filter takes more than an overflowed thread has left.
-      stackOverflowHandler_(AddVectoredExceptionHandler(1, stackOverflowHandler)), runtimeEnds_(report) {
+      stackOverflowHandler_(AddVectoredExceptionHandler(1, stackOverflowHandler)),
+      runtimeEnds_(report) {
     installedReporter = this;
 }
 
@@ -192,8 +199,8 @@ void CCrashReporter::writeReport(const FailedThread& failed) {
     DWORD section = 0;
     ULONGLONG offset = 0;
     getLogicalAddress(record.ExceptionAddress, faultModule, section, offset);
-    reportPrintf("Fault address:  %p %02X:%08I64X %s\r\n", record.ExceptionAddress, static_cast<unsigned>(section),
-                 offset, faultModule);
+    reportPrintf("Fault address:  %p %02X:%08I64X %s\r\n", record.ExceptionAddress,
+                 static_cast<unsigned>(section), offset, faultModule);
 
     SymSetOptions(SymGetOptions() | SYMOPT_LOAD_LINES);
     char searchPathBuffer[1024];
@@ -214,8 +221,8 @@ void CCrashReporter::writeReport(const FailedThread& failed) {
 
     reportPrintf("========================\r\n");
     reportPrintf("Global Variables\r\n");
-    SymEnumSymbols(process_, reinterpret_cast<DWORD_PTR>(GetModuleHandleA(faultModule)), nullptr, symbolCallback,
-                   nullptr);
+    SymEnumSymbols(process_, reinterpret_cast<DWORD_PTR>(GetModuleHandleA(faultModule)), nullptr,
+                   symbolCallback, nullptr);
     SymCleanup(process_);
     reportPrintf("\r\n");
 }
@@ -239,7 +246,8 @@ void CCrashReporter::writeStack(const FailedThread& failed, bool withVariables) 
         }
     }
     if (walk.cut())
-        reportPrintf("(the stack goes on below: only its first %u frames are shown)\r\n", CStackWalk::kMostFrames);
+        reportPrintf("(the stack goes on below: only its first %u frames are shown)\r\n",
+                     CStackWalk::kMostFrames);
 }
 
 void CCrashReporter::writeMinidump(const FailedThread& failed) {

@@ -42,7 +42,7 @@ const NamedCode kNamedCodes[] = {
 // Filled only while a crash is reported, so it needs no heap.
 char systemMessage[512];
 
-} // namespace
+}  // namespace
 
 const char* exceptionName(DWORD code) {
     for (const NamedCode& named : kNamedCodes) {
@@ -50,8 +50,9 @@ const char* exceptionName(DWORD code) {
             return named.name;
     }
     // A code without a message gets an empty name, not the message of an earlier code.
-    if (FormatMessageA(FORMAT_MESSAGE_FROM_HMODULE | FORMAT_MESSAGE_IGNORE_INSERTS, GetModuleHandleA("NTDLL.DLL"),
-                       code, 0, systemMessage, sizeof systemMessage, nullptr) == 0)
+    if (FormatMessageA(FORMAT_MESSAGE_FROM_HMODULE | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       GetModuleHandleA("NTDLL.DLL"), code, 0, systemMessage, sizeof systemMessage,
+                       nullptr) == 0)
         systemMessage[0] = '\0';
     return systemMessage;
 }

@@ -49,7 +49,7 @@ LONG CALLBACK onException(EXCEPTION_POINTERS* pointers) {
     return EXCEPTION_CONTINUE_EXECUTION;
 }
 
-} // namespace
+}  // namespace
 
 // Works like setjmp: after a fault the thread comes back out of RtlCaptureContext a second time
 // with `faulted` set. Only the volatile guard is read after that point.

@@ -12,8 +12,8 @@ HANDLE reportFile = nullptr;
 }
 
 bool openReportFile(const wchar_t* path) {
-    const HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                    FILE_FLAG_WRITE_THROUGH, nullptr);
+    const HANDLE file =
+        CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_FLAG_WRITE_THROUGH, nullptr);
     reportFile = file == INVALID_HANDLE_VALUE ? nullptr : file;
     return reportFile != nullptr;
 }

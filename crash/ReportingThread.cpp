@@ -1,8 +1,14 @@
 #include "ReportingThread.h"
 
 CReportingThread::CReportingThread(Writer writer, void* context)
-    : writer_(writer), context_(context), failure_(CreateEventW(nullptr, FALSE, FALSE, nullptr)), thread_(nullptr),
-      threadId_(0), claimed_(0), failed_(), failedCode_(0) {
+    : writer_(writer),
+      context_(context),
+      failure_(CreateEventW(nullptr, FALSE, FALSE, nullptr)),
+      thread_(nullptr),
+      threadId_(0),
+      claimed_(0),
+      failed_(),
+      failedCode_(0) {
     // A stack as large as the game's own thread (the image's default): the debugging library
     // needs room that a failed thread may not have.
     if (failure_ != nullptr)

@@ -49,12 +49,18 @@ HMODULE loadSystemLibrary(const wchar_t* name) {
     return LoadLibraryW((std::wstring(folder, length) + L"\\" + name).c_str());
 }
 
-} // namespace
+}  // namespace
 
 CRuntimeEnds::CRuntimeEnds(void (*report)(EXCEPTION_POINTERS* pointers))
-    : previousAbort_(nullptr), previousTerminate_(nullptr), universalRuntime_(nullptr),
-      universalSignal_(nullptr), setPureCall_(nullptr), setInvalidParameter_(nullptr),
-      previousUniversalAbort_(nullptr), previousPureCall_(nullptr), previousInvalidParameter_(nullptr) {
+    : previousAbort_(nullptr),
+      previousTerminate_(nullptr),
+      universalRuntime_(nullptr),
+      universalSignal_(nullptr),
+      setPureCall_(nullptr),
+      setInvalidParameter_(nullptr),
+      previousUniversalAbort_(nullptr),
+      previousPureCall_(nullptr),
+      previousInvalidParameter_(nullptr) {
     installedReport = report;
     previousAbort_ = std::signal(SIGABRT, onAbort);
     previousTerminate_ = std::set_terminate(onTerminate);

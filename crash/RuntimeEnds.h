@@ -4,10 +4,10 @@
 
 // The exception codes of the ends that raise no exception of their own. Two are the platform's
 // own codes for them; the others are in the range that the system leaves to applications.
-constexpr DWORD kAbortCode = 0x40000015;            // abort(): the platform's fatal application exit
-constexpr DWORD kInvalidParameterCode = 0xC0000417; // an invalid parameter passed to the C runtime
-constexpr DWORD kTerminateCode = 0xE0474D01;        // std::terminate: an exception nothing catches
-constexpr DWORD kPureCallCode = 0xE0474D02;         // a call of a pure virtual function
+constexpr DWORD kAbortCode = 0x40000015;             // abort(): the platform's fatal application exit
+constexpr DWORD kInvalidParameterCode = 0xC0000417;  // an invalid parameter passed to the C runtime
+constexpr DWORD kTerminateCode = 0xE0474D01;         // std::terminate: an exception nothing catches
+constexpr DWORD kPureCallCode = 0xE0474D02;          // a call of a pure virtual function
 
 // Catches the ends of the process that never reach the unhandled-exception filter: abort() in
 // the C runtime that the launcher shares with modules built by mingw-w64, and in the universal C

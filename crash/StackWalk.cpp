@@ -8,7 +8,7 @@ constexpr DWORD kMachineType = IMAGE_FILE_MACHINE_AMD64;
 constexpr DWORD kMachineType = IMAGE_FILE_MACHINE_I386;
 #endif
 
-} // namespace
+}  // namespace
 
 CStackWalk::CStackWalk(HANDLE process, HANDLE thread, const CONTEXT& context)
     : process_(process), thread_(thread), context_(context), frame_(), steps_(0), cut_(false) {
@@ -47,9 +47,7 @@ bool CStackWalk::walkWithLibrary() {
 
 // The unwind tables of x86-64 images describe every frame, those without a frame pointer too
 // (a thread's first frames have none: RBP is 0 there), so only the library ends the walk.
-bool CStackWalk::unwind() {
-    return walkWithLibrary();
-}
+bool CStackWalk::unwind() { return walkWithLibrary(); }
 
 #else
 
@@ -94,8 +92,8 @@ bool CStackWalk::unwind() {
 
 bool CStackWalk::read(DWORD64 address, void* buffer, SIZE_T size) const {
     SIZE_T done = 0;
-    return ReadProcessMemory(process_, reinterpret_cast<const void*>(static_cast<DWORD_PTR>(address)), buffer, size,
-                             &done) &&
+    return ReadProcessMemory(process_, reinterpret_cast<const void*>(static_cast<DWORD_PTR>(address)), buffer,
+                             size, &done) &&
            done == size;
 }
 

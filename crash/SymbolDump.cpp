@@ -29,7 +29,8 @@ struct ChildList {
 };
 
 bool isReadable(const MEMORY_BASIC_INFORMATION& region) {
-    return region.State == MEM_COMMIT && (region.Protect & (PAGE_NOACCESS | PAGE_GUARD)) == 0 && region.Protect != 0;
+    return region.State == MEM_COMMIT && (region.Protect & (PAGE_NOACCESS | PAGE_GUARD)) == 0 &&
+           region.Protect != 0;
 }
 
 // Whether the text at `text` can be read up to its terminator or up to one character more than
@@ -90,7 +91,7 @@ void writeSymbol(void* argument) {
         reportPrintf("\t%s\r\n", text.text());
 }
 
-} // namespace
+}  // namespace
 
 BOOL CALLBACK symbolCallback(SYMBOL_INFO* symbol, ULONG, void* userContext) {
     SymbolJob job = {symbol, static_cast<const STACKFRAME64*>(userContext)};

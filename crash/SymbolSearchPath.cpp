@@ -26,7 +26,7 @@ bool environmentValue(const char* name, char (&value)[kEnvironmentValueBytes]) {
     return length > 0 && length < kEnvironmentValueBytes;
 }
 
-} // namespace
+}  // namespace
 
 void buildSearchPath(CBoundedText& path) {
     path.appendWhole(".");
@@ -50,4 +50,3 @@ void buildSearchPath(CBoundedText& path) {
         appendSearchEntry(path, value, "\\System32");
     }
 }
-

@@ -9,9 +9,7 @@
 
 namespace {
 
-bool isSeparator(wchar_t c) {
-    return c == L'\\' || c == L'/';
-}
+bool isSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
 
 bool isFolder(const wchar_t* path) {
     const DWORD attributes = GetFileAttributesW(path);

@@ -13,8 +13,7 @@ bool getShellFolder(int csidl, std::wstring& folder) {
     return true;
 }
 
-bool getSharedDataFolder(const std::wstring& company, const std::wstring& product,
-                         std::wstring& folder) {
+bool getSharedDataFolder(const std::wstring& company, const std::wstring& product, std::wstring& folder) {
     std::wstring commonDataFolder;
     if (!getShellFolder(CSIDL_COMMON_APPDATA, commonDataFolder))
         return false;

@@ -10,5 +10,4 @@ bool getShellFolder(int csidl, std::wstring& folder);
 
 // The game's settings folder shared by all users: <common application data>\<company>\<product>.
 // False when the system cannot tell where the common application data folder is.
-bool getSharedDataFolder(const std::wstring& company, const std::wstring& product,
-                         std::wstring& folder);
+bool getSharedDataFolder(const std::wstring& company, const std::wstring& product, std::wstring& folder);

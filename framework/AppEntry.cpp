@@ -4,6 +4,4 @@
 
 #include "framework/WinMain.h"
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int) {
-    return AfxWinMain();
-}
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int) { return AfxWinMain(); }

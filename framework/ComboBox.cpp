@@ -29,8 +29,8 @@ int CComboBox::widestItemWidth() const {
     int widest = 0;
     for (int index = 0; index < GetCount(); ++index) {
         std::wstring text(static_cast<std::size_t>(SendMessage(CB_GETLBTEXTLEN, index)) + 1, L'\0');
-        const int length = static_cast<int>(
-            SendMessage(CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(&text[0])));
+        const int length =
+            static_cast<int>(SendMessage(CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(&text[0])));
         SIZE extent = {};
         if (length > 0 && GetTextExtentPoint32W(dc, text.c_str(), length, &extent))
             widest = std::max(widest, static_cast<int>(extent.cx));

@@ -30,27 +30,28 @@ struct MessageMap {
 // The first entry for (message, code, id) in `map` and then its bases, or null.
 const MessageMapEntry* findMessageMapEntry(const MessageMap* map, UINT message, UINT code, UINT id);
 
-#define DECLARE_MESSAGE_MAP()                                    \
-protected:                                                       \
-    static const MessageMap* GetThisMessageMap();                \
+#define DECLARE_MESSAGE_MAP()                     \
+protected:                                        \
+    static const MessageMap* GetThisMessageMap(); \
     const MessageMap* GetMessageMap() const override;
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                  \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                        \
     const MessageMap* theClass::GetMessageMap() const { return GetThisMessageMap(); } \
-    const MessageMap* theClass::GetThisMessageMap() {                           \
-        using ThisClass = theClass;                                             \
-        using TheBaseClass = baseClass;                                         \
+    const MessageMap* theClass::GetThisMessageMap() {                                 \
+        using ThisClass = theClass;                                                   \
+        using TheBaseClass = baseClass;                                               \
         static const MessageMapEntry entries[] = {
-
-#define END_MESSAGE_MAP()                                                       \
-            {0, 0, 0, nullptr}};                                                \
-        static const MessageMap map = {&TheBaseClass::GetThisMessageMap, entries}; \
-        return &map;                                                            \
+#define END_MESSAGE_MAP()                                                      \
+    { 0, 0, 0, nullptr }                                                       \
+    }                                                                          \
+    ;                                                                          \
+    static const MessageMap map = {&TheBaseClass::GetThisMessageMap, entries}; \
+    return &map;                                                               \
     }
 
 // A WM_COMMAND notification; the handler takes no arguments.
-#define ON_CONTROL(code, id, memberFxn)                                         \
-    {WM_COMMAND, static_cast<UINT>(code), static_cast<UINT>(id),                \
+#define ON_CONTROL(code, id, memberFxn)                          \
+    {WM_COMMAND, static_cast<UINT>(code), static_cast<UINT>(id), \
      [](CWnd& target, NMHDR*, LRESULT*) { (static_cast<ThisClass&>(target).*(memberFxn))(); }},
 
 #define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
@@ -58,8 +59,8 @@ protected:                                                       \
 
 // A WM_NOTIFY notification; the handler is void (NMHDR* notify, LRESULT* result) and its
 // result goes back to the control.
-#define ON_NOTIFY(code, id, memberFxn)                                          \
-    {WM_NOTIFY, static_cast<UINT>(code), static_cast<UINT>(id),                 \
-     [](CWnd& target, NMHDR* notify, LRESULT* result) {                         \
-         (static_cast<ThisClass&>(target).*(memberFxn))(notify, result);        \
+#define ON_NOTIFY(code, id, memberFxn)                                   \
+    {WM_NOTIFY, static_cast<UINT>(code), static_cast<UINT>(id),          \
+     [](CWnd& target, NMHDR* notify, LRESULT* result) {                  \
+         (static_cast<ThisClass&>(target).*(memberFxn))(notify, result); \
      }},

@@ -63,9 +63,7 @@ private:
     // Until OK or Cancel ends the sheet, or a quit message comes (posted again).
     void runModalLoop() const;
     void keepFocusOnShownPage(HWND previousPage) const;
-    HWND currentPage() const {
-        return reinterpret_cast<HWND>(SendMessage(PSM_GETCURRENTPAGEHWND));
-    }
+    HWND currentPage() const { return reinterpret_cast<HWND>(SendMessage(PSM_GETCURRENTPAGEHWND)); }
     static int CALLBACK SheetCallback(HWND hwnd, UINT message, LPARAM lParam);
 
     bool m_confirmed = false;

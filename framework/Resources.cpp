@@ -1,8 +1,6 @@
 #include "framework/Resources.h"
 
-HINSTANCE AfxGetResourceHandle() {
-    return GetModuleHandleW(nullptr);
-}
+HINSTANCE AfxGetResourceHandle() { return GetModuleHandleW(nullptr); }
 
 std::wstring LoadResourceString(UINT id) {
     // With a zero length LoadStringW hands out a pointer to the resource's own characters.

@@ -12,6 +12,4 @@ int CSpinButtonCtrl::SetPos32(int position) const {
     return static_cast<int>(SendMessage(UDM_SETPOS32, 0, static_cast<LPARAM>(position)));
 }
 
-int CSpinButtonCtrl::GetPos32() const {
-    return static_cast<int>(SendMessage(UDM_GETPOS32));
-}
+int CSpinButtonCtrl::GetPos32() const { return static_cast<int>(SendMessage(UDM_GETPOS32)); }

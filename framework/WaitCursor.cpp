@@ -2,6 +2,4 @@
 
 CWaitCursor::CWaitCursor() : m_previous(SetCursor(LoadCursorW(nullptr, IDC_WAIT))) {}
 
-CWaitCursor::~CWaitCursor() {
-    SetCursor(m_previous);
-}
+CWaitCursor::~CWaitCursor() { SetCursor(m_previous); }

@@ -22,8 +22,7 @@ std::wstring executableName() {
 
 }  // namespace
 
-CWinApp::CWinApp(const wchar_t* appName)
-    : m_appName(appName != nullptr ? appName : executableName()) {
+CWinApp::CWinApp(const wchar_t* appName) : m_appName(appName != nullptr ? appName : executableName()) {
     if (theApp != nullptr)
         throw std::logic_error("a second application object");
     theApp = this;
@@ -36,9 +35,7 @@ CWinApp::~CWinApp() {
     theApp = nullptr;
 }
 
-CWinApp* AfxGetApp() {
-    return theApp;
-}
+CWinApp* AfxGetApp() { return theApp; }
 
 int CWinApp::Run() {
     MSG message;

@@ -30,9 +30,7 @@ CWnd::~CWnd() {
     }
 }
 
-void CWnd::ClearWhenDestroyed(CWnd** pointer) {
-    watchedPointers().push_back(pointer);
-}
+void CWnd::ClearWhenDestroyed(CWnd** pointer) { watchedPointers().push_back(pointer); }
 
 void CWnd::StopClearing(CWnd** pointer) {
     auto& pointers = watchedPointers();
@@ -76,9 +74,7 @@ const MessageMap* CWnd::GetThisMessageMap() {
     return &map;
 }
 
-const MessageMap* CWnd::GetMessageMap() const {
-    return GetThisMessageMap();
-}
+const MessageMap* CWnd::GetMessageMap() const { return GetThisMessageMap(); }
 
 bool CWnd::OnCmdMsg(UINT message, UINT code, UINT id, NMHDR* notify, LRESULT* result) {
     const MessageMapEntry* entry = findMessageMapEntry(GetMessageMap(), message, code, id);

@@ -1,7 +1,7 @@
 #include "launcher/DocumentLoading.h"
 
-#include "xml/view/CStdXmlResolver2.h"
 #include "xml/FileToMemory.h"
+#include "xml/view/CStdXmlResolver2.h"
 
 std::unique_ptr<CXmlParser> loadDocument(const std::wstring& path, const wchar_t* primaryFolder,
                                          const wchar_t* secondaryFolder, const wchar_t* name) {

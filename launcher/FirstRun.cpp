@@ -22,8 +22,8 @@ bool isFirstRun(const wchar_t* subKey) {
     DWORD value = 0;
     DWORD size = sizeof(value);
     DWORD type = 0;
-    const LONG status = RegQueryValueExW(key, kFirstRunValue, nullptr, &type,
-                                         reinterpret_cast<BYTE*>(&value), &size);
+    const LONG status =
+        RegQueryValueExW(key, kFirstRunValue, nullptr, &type, reinterpret_cast<BYTE*>(&value), &size);
     RegCloseKey(key);
     // A missing value, a value of another type and a non-zero one all mean a first run.
     if (status != ERROR_SUCCESS || type != REG_DWORD)
@@ -43,8 +43,8 @@ void* startConfigUtil(const wchar_t* folder, bool autodetect) {
     std::vector<wchar_t> buffer(commandLine.begin(), commandLine.end());
     buffer.push_back(L'\0');
 
-    if (!CreateProcessW(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, folder,
-                        &startup, &process))
+    if (!CreateProcessW(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, folder, &startup,
+                        &process))
         return INVALID_HANDLE_VALUE;
     CloseHandle(process.hThread);
     return process.hProcess;

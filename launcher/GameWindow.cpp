@@ -44,9 +44,8 @@ bool createGameWindow(HINSTANCE instance, bool fullScreen) {
     // Windowed: a title bar and a close box, no sizing border, no minimise or maximise box.
     const DWORD style = fullScreen ? WS_POPUP : WS_CAPTION | WS_SYSMENU;
     // The game module sizes the window; Windows places the pop-up at 0,0 with zero size.
-    gameWindowHandle = CreateWindowExW(exStyle, kClassName, L"", style, CW_USEDEFAULT, 0,
-                                       CW_USEDEFAULT, 0, nullptr, nullptr, instance,
-                                       nullptr);
+    gameWindowHandle = CreateWindowExW(exStyle, kClassName, L"", style, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0,
+                                       nullptr, nullptr, instance, nullptr);
     if (gameWindowHandle == nullptr)
         return false;
     ShowWindow(gameWindowHandle, SW_SHOW);
@@ -54,9 +53,7 @@ bool createGameWindow(HINSTANCE instance, bool fullScreen) {
     return true;
 }
 
-HWND gameWindow() {
-    return gameWindowHandle;
-}
+HWND gameWindow() { return gameWindowHandle; }
 
 LRESULT CALLBACK gameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {

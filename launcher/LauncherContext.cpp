@@ -13,13 +13,9 @@ CLauncherContext::CLauncherContext(HINSTANCE instance, CCrashReporter* crashRepo
     currentContext = this;
 }
 
-CLauncherContext::~CLauncherContext() {
-    currentContext = nullptr;
-}
+CLauncherContext::~CLauncherContext() { currentContext = nullptr; }
 
-CLauncherContext* CLauncherContext::current() {
-    return currentContext;
-}
+CLauncherContext* CLauncherContext::current() { return currentContext; }
 
 void CLauncherContext::markFirstRunChecked() {
     if (startupState_ == StartupState::ClassRegistered)

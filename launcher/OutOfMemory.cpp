@@ -17,6 +17,4 @@ void outOfMemoryHandler() {
 
 }  // namespace
 
-void installOutOfMemoryHandler() {
-    previousNewHandler = std::set_new_handler(outOfMemoryHandler);
-}
+void installOutOfMemoryHandler() { previousNewHandler = std::set_new_handler(outOfMemoryHandler); }

@@ -6,10 +6,10 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include "foundation/CSafeString.h"
 #include "foundation/GameFolderLayout.h"
 #include "foundation/OutsideLibrary.h"
 #include "foundation/Paths.h"
-#include "foundation/CSafeString.h"
 #include "foundation/ShellFolders.h"
 #include "foundation/Utf8.h"
 #include "launcher/DocumentLoading.h"
@@ -43,8 +43,7 @@ bool passFirstRun(const std::wstring& registryKey, const std::wstring& exeFolder
 
 // Loads the game module library, reads the application information and settles the first run
 // and the folders. False with `error` set (or empty for a quiet end) when the game cannot go on.
-bool startUp(CLauncherContext& context, CGameObjects& objects, StartupFolders& folders,
-             std::wstring& error) {
+bool startUp(CLauncherContext& context, CGameObjects& objects, StartupFolders& folders, std::wstring& error) {
     folders.exeFolder = getModuleFolder();
     objects.library.reset(loadProgramLibrary(folders.exeFolder, kGameModuleLibrary));
     folders.configPath = inDataFolder(folders.exeFolder, kConfigFile);
@@ -123,9 +122,9 @@ int play(const CLauncherContext& context, CGameObjects& objects, const StartupFo
 
     std::wstring moduleError;
     CSafeStringW moduleErrorOut(moduleError);
-    objects.module.reset(objects.factory->createGameModule(
-        objects.configDocument.get(), folders.exeFolder.c_str(), 0, gameWindow(), fullScreen,
-        objects.info.get(), &moduleErrorOut));
+    objects.module.reset(objects.factory->createGameModule(objects.configDocument.get(),
+                                                           folders.exeFolder.c_str(), 0, gameWindow(),
+                                                           fullScreen, objects.info.get(), &moduleErrorOut));
     if (!objects.module) {
         error = L"Can't create game module: " + moduleError;
         return 0;

@@ -6,13 +6,9 @@
 namespace xml {
 
 // Space, tab, line feed, vertical tab, form feed, carriage return.
-inline bool isClassicSpace(wchar_t c) {
-    return c == L' ' || (c >= L'\t' && c <= L'\r');
-}
+inline bool isClassicSpace(wchar_t c) { return c == L' ' || (c >= L'\t' && c <= L'\r'); }
 
-constexpr bool isAsciiDigit(wchar_t c) {
-    return c >= L'0' && c <= L'9';
-}
+constexpr bool isAsciiDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
 constexpr bool isAsciiAlnum(wchar_t c) {
     return isAsciiDigit(c) || (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z');

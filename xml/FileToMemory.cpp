@@ -13,13 +13,9 @@ FileToMemory::FileToMemory(const wchar_t* path) : data(nullptr), size(0) {
     read(file);
 }
 
-FileToMemory::FileToMemory(std::FILE* file) : data(nullptr), size(0) {
-    read(file);
-}
+FileToMemory::FileToMemory(std::FILE* file) : data(nullptr), size(0) { read(file); }
 
-FileToMemory::~FileToMemory() {
-    delete[] data;
-}
+FileToMemory::~FileToMemory() { delete[] data; }
 
 void FileToMemory::read(std::FILE* file) {
     static const char kReadFailed[] = "error reading file to memory";

@@ -88,13 +88,9 @@ enum class Range { Inside, Overflow, Underflow };
 
 // Correctly rounded conversions (the C library's: from_chars of the C++ runtime we link has no
 // floating point).
-void convertText(const std::string& text, double* value) {
-    *value = std::strtod(text.c_str(), nullptr);
-}
+void convertText(const std::string& text, double* value) { *value = std::strtod(text.c_str(), nullptr); }
 
-void convertText(const std::string& text, float* value) {
-    *value = std::strtof(text.c_str(), nullptr);
-}
+void convertText(const std::string& text, float* value) { *value = std::strtof(text.c_str(), nullptr); }
 
 template <class Float>
 Range convertDigits(const DecimalDigits& digits, Float* value) {
@@ -118,11 +114,9 @@ long long ScannedWhole::asSigned(unsigned bits) const {
     const unsigned long long limit = 1ULL << (bits - 1);
     const long long lowest = -static_cast<long long>(limit - 1) - 1;
     if (negative) {
-        return tooLarge(limit) ? lowest
-                               : (magnitude == limit ? lowest : -static_cast<long long>(magnitude));
+        return tooLarge(limit) ? lowest : (magnitude == limit ? lowest : -static_cast<long long>(magnitude));
     }
-    return tooLarge(limit - 1) ? static_cast<long long>(limit - 1)
-                               : static_cast<long long>(magnitude);
+    return tooLarge(limit - 1) ? static_cast<long long>(limit - 1) : static_cast<long long>(magnitude);
 }
 
 ScannedWhole scanWhole(const wchar_t* text, unsigned base) {

@@ -20,8 +20,6 @@ bool CReplacementFile::commit() {
     return replaced;
 }
 
-std::wstring CReplacementFile::temporaryPath(const std::wstring& target) {
-    return target + L".saving";
-}
+std::wstring CReplacementFile::temporaryPath(const std::wstring& target) { return target + L".saving"; }
 
 }  // namespace xml

@@ -35,8 +35,7 @@ namespace {
 // Like the Windows read-only attribute: a target nobody may write to is not replaced.
 bool isReadOnly(const std::string& path) {
     struct stat status;
-    return stat(path.c_str(), &status) == 0 &&
-           (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    return stat(path.c_str(), &status) == 0 && (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
 }  // namespace
@@ -67,13 +66,10 @@ std::size_t CReplacementFile::writeSome(const char* data, std::size_t size) {
 bool CReplacementFile::replaceTarget() {
     const bool flushed = fsync(state_->file) == 0;
     state_->close();
-    state_->replaced =
-        flushed && std::rename(state_->temporary.c_str(), state_->target.c_str()) == 0;
+    state_->replaced = flushed && std::rename(state_->temporary.c_str(), state_->target.c_str()) == 0;
     return state_->replaced;
 }
 
-void CReplacementFile::close() {
-    state_.reset();
-}
+void CReplacementFile::close() { state_.reset(); }
 
 }  // namespace xml

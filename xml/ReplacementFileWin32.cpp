@@ -24,8 +24,8 @@ void restoreAttributes(const std::wstring& path, DWORD attributes) {
 // that is not there (any more) is simply the temporary file renamed.
 bool putInPlace(const std::wstring& temporary, const std::wstring& target) {
     const DWORD attributes = GetFileAttributesW(target.c_str());
-    if (ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
-                     nullptr, nullptr)) {
+    if (ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                     nullptr)) {
         restoreAttributes(target, attributes);
         return true;
     }
@@ -90,8 +90,6 @@ bool CReplacementFile::replaceTarget() {
     return state_->replaced;
 }
 
-void CReplacementFile::close() {
-    state_.reset();
-}
+void CReplacementFile::close() { state_.reset(); }
 
 }  // namespace xml

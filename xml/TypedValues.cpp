@@ -143,8 +143,7 @@ bool parseBool(const wchar_t* text, bool* out) {
     static const Spelling spellings[] = {
         {L"0", 1, false}, {L"1", 1, true}, {L"true", 4, true}, {L"false", 5, false}};
     for (const Spelling& spelling : spellings) {
-        if (std::wcsncmp(text, spelling.word, spelling.length) == 0 &&
-            isBlankTail(text + spelling.length)) {
+        if (std::wcsncmp(text, spelling.word, spelling.length) == 0 && isBlankTail(text + spelling.length)) {
             *out = spelling.value;
             return true;
         }
@@ -152,13 +151,9 @@ bool parseBool(const wchar_t* text, bool* out) {
     return false;
 }
 
-bool parseVector2(const wchar_t* text, float* v) {
-    return readFloatList(text, v, 2);
-}
+bool parseVector2(const wchar_t* text, float* v) { return readFloatList(text, v, 2); }
 
-bool parseVector3(const wchar_t* text, float* v) {
-    return readFloatList(text, v, 3);
-}
+bool parseVector3(const wchar_t* text, float* v) { return readFloatList(text, v, 3); }
 
 bool parseQuaternion(const wchar_t* text, float* q) {
     float read[4];
@@ -197,8 +192,8 @@ bool parseColor(const wchar_t* text, float* rgb) {
         return false;
     }
     unsigned int value = 0;
-    const bool known = *word == L'#' ? hexColorValue(word + 1, end, &value)
-                                     : namedColorValue(word, end, &value);
+    const bool known =
+        *word == L'#' ? hexColorValue(word + 1, end, &value) : namedColorValue(word, end, &value);
     if (!known) {
         return false;
     }

@@ -39,8 +39,8 @@ private:
         const std::uint32_t row = tokenizer_.tokenRow();
         const std::uint32_t column = tokenizer_.tokenColumn();
         if (depth > kMaxDepth) {
-            throw parse_error(L"elements nested deeper than " + std::to_wstring(kMaxDepth) + L" levels",
-                              row, column);
+            throw parse_error(L"elements nested deeper than " + std::to_wstring(kMaxDepth) + L" levels", row,
+                              column);
         }
         Element element = sink_.open(tokenizer_, depth);
         for (;;) {
@@ -49,21 +49,21 @@ private:
                                   tokenizer_.tokenRow(), tokenizer_.tokenColumn());
             }
             switch (tokenizer_.tokenKind()) {
-                case TokenKind::Text:
-                    sink_.text(element, tokenizer_);
-                    break;
-                case TokenKind::ElementStart:
-                    sink_.adopt(element, readElement(depth + 1));
-                    break;
-                case TokenKind::Comment:
-                    break;
-                case TokenKind::ElementEnd:
-                    if (!sink_.named(element, tokenizer_.tokenName())) {
-                        throw parse_error(L"invalid ending tag found for element at " + positionText(row, column),
-                                          tokenizer_.tokenRow(), tokenizer_.tokenColumn());
-                    }
-                    sink_.close(element);
-                    return element;
+            case TokenKind::Text:
+                sink_.text(element, tokenizer_);
+                break;
+            case TokenKind::ElementStart:
+                sink_.adopt(element, readElement(depth + 1));
+                break;
+            case TokenKind::Comment:
+                break;
+            case TokenKind::ElementEnd:
+                if (!sink_.named(element, tokenizer_.tokenName())) {
+                    throw parse_error(L"invalid ending tag found for element at " + positionText(row, column),
+                                      tokenizer_.tokenRow(), tokenizer_.tokenColumn());
+                }
+                sink_.close(element);
+                return element;
             }
         }
     }

@@ -22,8 +22,7 @@ public:
     // A detached deep copy: position 0, no parent, in its children as well.
     virtual std::unique_ptr<CXmlNode> clone() const = 0;
     // Writes the node as XML at nesting level `indent` (tabs) in the document's encoding.
-    virtual void writeXml(std::ostream& stream, const CXmlDocument& document,
-                          unsigned indent) const = 0;
+    virtual void writeXml(std::ostream& stream, const CXmlDocument& document, unsigned indent) const = 0;
     virtual const CXmlNodeElement* asElement() const = 0;
     virtual CXmlNodeElement* asElement() = 0;
     virtual const CXmlNodeText* asText() const = 0;

@@ -55,8 +55,9 @@ const std::wstring* CXmlNodeElement::attributeValue(std::wstring_view name) cons
 
 void CXmlNodeElement::setAttribute(std::wstring_view name, std::wstring value,
                                    std::optional<bool> onNewLine) {
-    const auto found = std::find_if(attributes.begin(), attributes.end(),
-                                    [name](const CXmlAttribute& attribute) { return attribute.name == name; });
+    const auto found =
+        std::find_if(attributes.begin(), attributes.end(),
+                     [name](const CXmlAttribute& attribute) { return attribute.name == name; });
     if (found == attributes.end()) {
         attributes.push_back({std::wstring(name), std::move(value), onNewLine.value_or(false)});
         return;

@@ -13,8 +13,7 @@ public:
 
     bool isElement() const override;
     std::unique_ptr<CXmlNode> clone() const override;
-    void writeXml(std::ostream& stream, const CXmlDocument& document,
-                  unsigned indent) const override;
+    void writeXml(std::ostream& stream, const CXmlDocument& document, unsigned indent) const override;
     const CXmlNodeElement* asElement() const override;
     CXmlNodeElement* asElement() override;
     const CXmlNodeText* asText() const override;

@@ -16,9 +16,7 @@ const std::wstring greaterThanEntity = L"&gt;";
 const std::wstring quoteEntity = L"&quot;";
 const std::wstring apostropheEntity = L"&apos;";
 
-bool isSurrogate(wchar_t c) {
-    return c >= 0xD800 && c <= 0xDFFF;
-}
+bool isSurrogate(wchar_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 
 // A surrogate code unit, paired or alone, goes out as a reference: the tokenizer takes it back from
 // a reference, but refuses the bytes UTF-8 would give it (a four-byte sequence for a pair), and

@@ -21,9 +21,7 @@ const wchar_t* const kInvalidReference = L"invalid character reference";
 const wchar_t* const kExpectedGreater = L"expected '>' but found '";
 
 // The legacy encoding widens a byte as a signed 8-bit value: 0x80-0xFF become U+FF80-U+FFFF.
-wchar_t widenLegacy(unsigned char byte) {
-    return static_cast<wchar_t>(byte < 0x80 ? byte : 0xFF00u | byte);
-}
+wchar_t widenLegacy(unsigned char byte) { return static_cast<wchar_t>(byte < 0x80 ? byte : 0xFF00u | byte); }
 
 bool isAsciiLetter(wchar_t c) { return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z'); }
 

@@ -104,7 +104,7 @@ bool CXmlTokenizer<Iterator>::skipMarkupSpace() {
 template <class Iterator>
 template <class Encoding>
 void CXmlTokenizer<Iterator>::readText(CTextBuffer& target, wchar_t terminator, bool consumeTerminator,
-                                    bool atLineStart) {
+                                       bool atLineStart) {
     target.clear();
     for (;;) {
         if (takeTextRun(target, terminator, atLineStart)) {
@@ -150,31 +150,31 @@ template <class Iterator>
 template <class Encoding>
 wchar_t CXmlTokenizer<Iterator>::readReference(Position ampersand) {
     switch (getChar<Encoding>()) {
-        case L'a': {
-            const wchar_t c = getChar<Encoding>();
-            if (c == L'm') {
-                expectReferenceRest<Encoding>(L"p;", ampersand);
-                return L'&';
-            }
-            if (c == L'p') {
-                expectReferenceRest<Encoding>(L"os;", ampersand);
-                return L'\'';
-            }
-            break;
+    case L'a': {
+        const wchar_t c = getChar<Encoding>();
+        if (c == L'm') {
+            expectReferenceRest<Encoding>(L"p;", ampersand);
+            return L'&';
         }
-        case L'g':
-            expectReferenceRest<Encoding>(L"t;", ampersand);
-            return L'>';
-        case L'l':
-            expectReferenceRest<Encoding>(L"t;", ampersand);
-            return L'<';
-        case L'q':
-            expectReferenceRest<Encoding>(L"uot;", ampersand);
-            return L'"';
-        case L'#':
-            return readNumericReference<Encoding>(ampersand);
-        default:
-            break;
+        if (c == L'p') {
+            expectReferenceRest<Encoding>(L"os;", ampersand);
+            return L'\'';
+        }
+        break;
+    }
+    case L'g':
+        expectReferenceRest<Encoding>(L"t;", ampersand);
+        return L'>';
+    case L'l':
+        expectReferenceRest<Encoding>(L"t;", ampersand);
+        return L'<';
+    case L'q':
+        expectReferenceRest<Encoding>(L"uot;", ampersand);
+        return L'"';
+    case L'#':
+        return readNumericReference<Encoding>(ampersand);
+    default:
+        break;
     }
     failAt(kInvalidReference, ampersand);
 }

@@ -33,11 +33,11 @@ constexpr bool endsNameUnread(unsigned char b) { return b != 0 && b < 0x7F; }
 // What a byte may be without decoding, one bit per use, so that the runs of plain text and
 // names are scanned with one table lookup per byte.
 enum : unsigned char {
-    kInContent = 1,        // character data up to '<'
-    kInQuoted = 2,         // an attribute value between double quotes
-    kInApostrophed = 4,    // an attribute value between apostrophes
+    kInContent = 1,      // character data up to '<'
+    kInQuoted = 2,       // an attribute value between double quotes
+    kInApostrophed = 4,  // an attribute value between apostrophes
     kNameByte = 8,
-    kInComment = 16,       // a comment's body up to a dash
+    kInComment = 16,  // a comment's body up to a dash
 };
 
 struct ByteClassTable {
@@ -368,8 +368,9 @@ bool CXmlTokenizer<Iterator>::takeTextRun(CTextBuffer& target, wchar_t terminato
 // and then only its bytes before the first stop are kept. Inline in its callers, as it runs for
 // every text and attribute value.
 template <class Iterator>
-[[gnu::always_inline]] inline Iterator CXmlTokenizer<Iterator>::widenTextRun(
-    Iterator p, CTextBuffer& target, unsigned char terminator, unsigned char allowed) const {
+[[gnu::always_inline]] inline Iterator CXmlTokenizer<Iterator>::widenTextRun(Iterator p, CTextBuffer& target,
+                                                                             unsigned char terminator,
+                                                                             unsigned char allowed) const {
     constexpr std::ptrdiff_t kBlock = static_cast<std::ptrdiff_t>(PlainTextBlock::kBytes);
     for (;;) {
         while (end_ - p >= kBlock) {

@@ -47,8 +47,6 @@ bool CXmlTreeSink::named(const Element& element, std::string_view name) const {
     return std::equal(element->name.begin(), element->name.end(), name.begin(), name.end());
 }
 
-void CXmlTreeSink::adopt(Element& parent, Element child) {
-    parent->appendChild(std::move(child));
-}
+void CXmlTreeSink::adopt(Element& parent, Element child) { parent->appendChild(std::move(child)); }
 
 }  // namespace xml

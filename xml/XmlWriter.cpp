@@ -17,9 +17,7 @@ namespace {
 const char byteOrderMark[] = "\xEF\xBB\xBF";
 const char declaration[] = "<?xml version=\"1.0\" encoding=\"utf-8\" ?>";
 
-void writeLineBreak(std::ostream& stream) {
-    stream << '\n' << std::flush;
-}
+void writeLineBreak(std::ostream& stream) { stream << '\n' << std::flush; }
 
 void writeTabs(std::ostream& stream, unsigned count) {
     for (unsigned i = 0; i < count; ++i) {
@@ -42,8 +40,7 @@ std::string withTextLineEnds(const std::string& bytes) {
 
 }  // namespace
 
-void CXmlNodeElement::writeXml(std::ostream& stream, const CXmlDocument& document,
-                               unsigned indent) const {
+void CXmlNodeElement::writeXml(std::ostream& stream, const CXmlDocument& document, unsigned indent) const {
     const bool isUtf8 = document.isUtf8;
     const std::string encodedName = encodeText(name, isUtf8);
     writeTabs(stream, indent);
@@ -103,8 +100,7 @@ void CXmlNodeElement::writeXml(std::ostream& stream, const CXmlDocument& documen
     stream << "</" << encodedName << '>';
 }
 
-void CXmlNodeText::writeXml(std::ostream& stream, const CXmlDocument& document,
-                            unsigned indent) const {
+void CXmlNodeText::writeXml(std::ostream& stream, const CXmlDocument& document, unsigned indent) const {
     const FormattedText formatted = formatText(text, indent, document.isUtf8);
     writeTabs(stream, indent);
     stream << formatted.bytes;

@@ -20,7 +20,8 @@ bool sameTree(const xml::CXmlNode& a, const xml::CXmlNode& b) {
         return a.asText()->text == b.asText()->text;
     const xml::CXmlNodeElement& x = *a.asElement();
     const xml::CXmlNodeElement& y = *b.asElement();
-    if (x.name != y.name || x.attributes.size() != y.attributes.size() || x.children.size() != y.children.size())
+    if (x.name != y.name || x.attributes.size() != y.attributes.size() ||
+        x.children.size() != y.children.size())
         return false;
     for (std::size_t i = 0; i < x.attributes.size(); ++i) {
         if (x.attributes[i].name != y.attributes[i].name || x.attributes[i].value != y.attributes[i].value ||

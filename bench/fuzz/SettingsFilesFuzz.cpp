@@ -4,8 +4,8 @@
 // saving the same settings twice gives the same bytes.
 #include <cstddef>
 #include <cstdint>
-#include <sstream>
 #include <exception>
+#include <sstream>
 #include <string>
 
 #include "config/SettingsFiles.h"
@@ -103,8 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!reread.root)
         __builtin_trap();
     const Settings again = read(*reread.root, sound);
-    if (!(again.renderer == settings.renderer) ||
-        again.highSoundQuality != settings.highSoundQuality)
+    if (!(again.renderer == settings.renderer) || again.highSoundQuality != settings.highSoundQuality)
         __builtin_trap();
     std::wstring kept, readBack;
     appendContent(*document.root, kept);

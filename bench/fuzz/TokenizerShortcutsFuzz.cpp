@@ -29,12 +29,12 @@ const char* nameOf(TokenizerInput input) {
 
 const char* nameOf(AttributeReading attributes) {
     switch (attributes) {
-        case AttributeReading::All:
-            return "all attributes read";
-        case AttributeReading::FirstOnly:
-            return "first attribute read";
-        case AttributeReading::None:
-            return "no attribute read";
+    case AttributeReading::All:
+        return "all attributes read";
+    case AttributeReading::FirstOnly:
+        return "first attribute read";
+    case AttributeReading::None:
+        return "no attribute read";
     }
     return "";
 }
@@ -56,8 +56,8 @@ void requireAgreement(const std::string& bytes, TokenizerInput input, AttributeR
     std::fprintf(stderr,
                  "The tokenizer's shortcuts disagree with its general path (%s, %s), from line %zu:\n"
                  "---- with shortcuts\n%s---- general path\n%s----\n",
-                 nameOf(input), nameOf(attributes), firstDifferingLine(shortcuts, general),
-                 shortcuts.c_str(), general.c_str());
+                 nameOf(input), nameOf(attributes), firstDifferingLine(shortcuts, general), shortcuts.c_str(),
+                 general.c_str());
     std::abort();
 }
 

@@ -29,9 +29,15 @@ void checkTextUntouchedOnRefusal(Convert convert) {
         __builtin_trap();
 }
 
-struct Floats2 { float v[2]; };
-struct Floats3 { float v[3]; };
-struct Floats4 { float v[4]; };
+struct Floats2 {
+    float v[2];
+};
+struct Floats3 {
+    float v[3];
+};
+struct Floats4 {
+    float v[4];
+};
 
 }  // namespace
 

@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "foundation/GenException.h"
 #include "foundation/CSafeString.h"
-#include "xml/view/CXmlParser.h"
+#include "foundation/GenException.h"
+#include "support/MemoryResolver.h"
 #include "xml/ParseError.h"
 #include "xml/XmlDocument.h"
 #include "xml/XmlNodeText.h"
-#include "support/MemoryResolver.h"
+#include "xml/view/CXmlParser.h"
 
 namespace {
 
@@ -42,14 +42,18 @@ void queryValues(IXmlReaderNode* node, const wchar_t* name, int index) {
 
     node->getUInt64(&wide), node->getChildUInt64(name, &wide), node->getAttributeUInt64(index, &wide);
     node->getColor(floats), node->getChildColor(name, floats), node->getAttributeColor(index, floats);
-    node->getQuaternion(floats), node->getChildQuaternion(name, floats), node->getAttributeQuaternion(index, floats);
+    node->getQuaternion(floats), node->getChildQuaternion(name, floats),
+        node->getAttributeQuaternion(index, floats);
     node->getVector3(floats), node->getChildVector3(name, floats), node->getAttributeVector3(index, floats);
     node->getVector2(floats), node->getChildVector2(name, floats), node->getAttributeVector2(index, floats);
     node->getFloat(floats), node->getChildFloat(name, floats), node->getAttributeFloat(index, floats);
-    node->getUInt(&unsignedValue), node->getChildUInt(name, &unsignedValue), node->getAttributeUInt(index, &unsignedValue);
-    node->getInt(&signedValue), node->getChildInt(name, &signedValue), node->getAttributeInt(index, &signedValue);
+    node->getUInt(&unsignedValue), node->getChildUInt(name, &unsignedValue),
+        node->getAttributeUInt(index, &unsignedValue);
+    node->getInt(&signedValue), node->getChildInt(name, &signedValue),
+        node->getAttributeInt(index, &signedValue);
     node->getBool(&truth), node->getChildBool(name, &truth), node->getAttributeBool(index, &truth);
-    node->getString(&asciiOut), node->getChildString(name, &asciiOut), node->getAttributeString(index, &asciiOut);
+    node->getString(&asciiOut), node->getChildString(name, &asciiOut),
+        node->getAttributeString(index, &asciiOut);
     node->getAttributeValue(index, &textOut);
 }
 
@@ -90,7 +94,8 @@ void walk(IXmlReaderNode* node) {
         const wchar_t* childName = place.first.c_str();
         const std::vector<int>& indexes = place.second;
         require(node->findChildIndex(childName, -1, true) == indexes.front());
-        require(node->findChildIndex(childName, indexes.front(), true) == (indexes.size() > 1 ? indexes[1] : -1));
+        require(node->findChildIndex(childName, indexes.front(), true) ==
+                (indexes.size() > 1 ? indexes[1] : -1));
         require(node->findChild(childName, false) != nullptr);
         require(node->countChildren(childName) == static_cast<int>(indexes.size()));
         require(node->getChildText(childName) == node->getChild(indexes.front())->getText());

@@ -40,8 +40,8 @@ void copyFiles(const fs::path& from, const fs::path& to) {
 void writeInfo(const fs::path& file) {
     std::ofstream info(file, std::ios::binary | std::ios::trunc);
     info << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Info>\n  <Company>" << toUtf8(kCompany)
-         << "</Company>\n  <Product>" << toUtf8(kProduct) << "</Product>\n  <Title>"
-         << toUtf8(kProduct) << "</Title>\n</Info>\n";
+         << "</Company>\n  <Product>" << toUtf8(kProduct) << "</Product>\n  <Title>" << toUtf8(kProduct)
+         << "</Title>\n</Info>\n";
     if (!info)
         throw std::runtime_error("cannot write " + toUtf8(file.wstring()));
 }
@@ -69,6 +69,4 @@ BenchGameFolder::BenchGameFolder(const std::wstring& root, const std::wstring& b
     fs::remove_all(fs::path(shared));
 }
 
-const char* BenchGameFolder::target() {
-    return kTarget;
-}
+const char* BenchGameFolder::target() { return kTarget; }

@@ -10,8 +10,7 @@ class BenchGameFolder {
 public:
     // `builtGame` is the build's game folder; `renderer`, when not empty, replaces the sample
     // renderer library.
-    BenchGameFolder(const std::wstring& root, const std::wstring& builtGame,
-                    const std::wstring& renderer);
+    BenchGameFolder(const std::wstring& root, const std::wstring& builtGame, const std::wstring& renderer);
 
     std::wstring configExe() const { return programFolder_ + L"\\config.exe"; }
     // The build's target, which names the program folder: "win32" or "win64".

@@ -53,8 +53,8 @@ public:
         commandLine.assign(quoted.begin(), quoted.end());
         commandLine.push_back(L'\0');
         const std::wstring folder = getParentFolder(program);
-        if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
-                            nullptr, folder.c_str(), &startup, &info_))
+        if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                            folder.c_str(), &startup, &info_))
             throw std::runtime_error("cannot start " + toUtf8(program));
         CloseHandle(info_.hThread);
     }

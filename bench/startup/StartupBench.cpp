@@ -51,10 +51,9 @@ int main() {
                                                programs + L"\\TestRenderer.dll");
         const BenchGameFolder withSampleRenderer(work + L"\\sample-renderer", builtGame, L"");
 
-        std::vector<Program> timed = {
-            {"bare-sheet", sheet, {}},
-            {"config-test-renderer", withTestRenderer.configExe(), {}},
-            {"config-sample-renderer", withSampleRenderer.configExe(), {}}};
+        std::vector<Program> timed = {{"bare-sheet", sheet, {}},
+                                      {"config-test-renderer", withTestRenderer.configExe(), {}},
+                                      {"config-sample-renderer", withSampleRenderer.configExe(), {}}};
         // One start each first, so that every file is in the system's cache.
         for (const Program& program : timed)
             secondsToFirstWindow(program.path);
@@ -69,15 +68,15 @@ int main() {
         }
 
         const double baseline = median(timed.front().seconds);
-        std::printf("\nDialog start (%s), median of %d starts from process start to the first "
-                    "visible window, fastest and slowest, and ratio to %s (lower is faster)\n",
-                    BenchGameFolder::target(), kStarts, timed.front().name);
+        std::printf(
+            "\nDialog start (%s), median of %d starts from process start to the first "
+            "visible window, fastest and slowest, and ratio to %s (lower is faster)\n",
+            BenchGameFolder::target(), kStarts, timed.front().name);
         for (const Program& program : timed) {
             const auto [fastest, slowest] =
                 std::minmax_element(program.seconds.begin(), program.seconds.end());
-            std::printf("  %-24s %6.3f s  (%.3f .. %.3f)  x%.2f\n", program.name,
-                        median(program.seconds), *fastest, *slowest,
-                        median(program.seconds) / baseline);
+            std::printf("  %-24s %6.3f s  (%.3f .. %.3f)  x%.2f\n", program.name, median(program.seconds),
+                        *fastest, *slowest, median(program.seconds) / baseline);
         }
         return 0;
     } catch (const std::exception& error) {

@@ -43,14 +43,14 @@ public:
     virtual DWORD getVendorId() = 0;  // 3
     virtual DWORD getDeviceId() = 0;  // 4
     // The adapter's 8-bit description, through `out`'s assign or assignText.
-    virtual void getDescription(ISafeString* out) = 0;  // 5
-    virtual void enumResolutions(IResolutionEnum* each) = 0;  // 6
+    virtual void getDescription(ISafeString* out) = 0;                                     // 5
+    virtual void enumResolutions(IResolutionEnum* each) = 0;                               // 6
     virtual void enumRefreshRates(IRefreshRateEnum* each, DWORD width, DWORD height) = 0;  // 7
     // In the unit of the profiles' "size" numbers (megabytes for our libraries); 0: unknown.
-    virtual unsigned long long getVideoMemory() = 0;  // 8
-    virtual bool supportsFullHdr() = 0;  // 9
+    virtual unsigned long long getVideoMemory() = 0;        // 8
+    virtual bool supportsFullHdr() = 0;                     // 9
     virtual DWORD getAntialiasingLevels(bool fullHdr) = 0;  // 10
-    virtual DWORD getMaxAnisotropy() = 0;  // 11
+    virtual DWORD getMaxAnisotropy() = 0;                   // 11
 
 protected:
     ~IRendererDesc() {}

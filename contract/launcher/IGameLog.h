@@ -7,8 +7,8 @@
 class IGameLog : public IBase {
 public:
     // Never called by the launcher; keeps write() in its place.
-    virtual void reserved2() {}                              // 2
-    virtual void write(const char* text, int level) = 0;     // 3
+    virtual void reserved2() {}                           // 2
+    virtual void write(const char* text, int level) = 0;  // 3
 
 protected:
     ~IGameLog() {}

@@ -12,17 +12,17 @@
 
 class IGameModule : public IGeneric {
 public:
-    virtual void reserved3() {}        // 3
-    virtual void reserved4() {}        // 4
-    virtual void reserved5() {}        // 5
-    virtual void reserved6() {}        // 6
-    virtual IGameLog* getLog() = 0;    // 7
-    virtual void reserved8() {}        // 8
-    virtual void reserved9() {}        // 9
-    virtual void reserved10() {}       // 10
-    virtual void reserved11() {}       // 11
-    virtual void reserved12() {}       // 12
-    virtual void reserved13() {}       // 13
+    virtual void reserved3() {}      // 3
+    virtual void reserved4() {}      // 4
+    virtual void reserved5() {}      // 5
+    virtual void reserved6() {}      // 6
+    virtual IGameLog* getLog() = 0;  // 7
+    virtual void reserved8() {}      // 8
+    virtual void reserved9() {}      // 9
+    virtual void reserved10() {}     // 10
+    virtual void reserved11() {}     // 11
+    virtual void reserved12() {}     // 12
+    virtual void reserved13() {}     // 13
     // Runs the game to its end, pumping the window's messages. `scriptName` may be empty;
     // `game` is the root of "game.xml", valid until the call returns. Null on failure, with a
     // message (possibly empty) in `error`.

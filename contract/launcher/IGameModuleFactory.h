@@ -18,9 +18,9 @@ public:
     virtual IApplicationInfo* createApplicationInfo(const wchar_t* infoPath, int reserved) = 0;  // 3
     // `config`: the parsed "config.xml", valid only during this call. Null on failure, with a
     // message in `error`.
-    virtual IGameModule* createGameModule(IXmlReader* config, const wchar_t* exeFolder,
-                                          int reserved, HWND window, bool fullScreen,
-                                          IApplicationInfo* info, ISafeStringW* error) = 0;  // 4
+    virtual IGameModule* createGameModule(IXmlReader* config, const wchar_t* exeFolder, int reserved,
+                                          HWND window, bool fullScreen, IApplicationInfo* info,
+                                          ISafeStringW* error) = 0;  // 4
 
 protected:
     ~IGameModuleFactory() {}

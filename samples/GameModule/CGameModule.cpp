@@ -56,15 +56,13 @@ void drawFrame(HWND window, const CScene& scene, double seconds, const std::wstr
 
 }  // namespace
 
-CGameModule::CGameModule(IXmlReaderNode* config, HWND window, bool fullScreen,
-                         const std::wstring& title)
+CGameModule::CGameModule(IXmlReaderNode* config, HWND window, bool fullScreen, const std::wstring& title)
     : window_(window), title_(title), endAfterSeconds_(demoSeconds()) {
     const SIZE resolution = rendererResolution(config);
     if (fullScreen) {
         SetWindowPos(window_, HWND_TOPMOST, 0, 0, resolution.cx, resolution.cy, SWP_SHOWWINDOW);
     } else {
-        sizeWindow(static_cast<unsigned int>(resolution.cx),
-                   static_cast<unsigned int>(resolution.cy));
+        sizeWindow(static_cast<unsigned int>(resolution.cx), static_cast<unsigned int>(resolution.cy));
     }
 }
 
@@ -76,8 +74,7 @@ void CGameModule::sizeWindow(unsigned int width, unsigned int height) {
     const int frameHeight = frame.bottom - frame.top;
     const int x = (GetSystemMetrics(SM_CXSCREEN) - frameWidth) / 2;
     const int y = (GetSystemMetrics(SM_CYSCREEN) - frameHeight) / 2;
-    SetWindowPos(window_, nullptr, x > 0 ? x : 0, y > 0 ? y : 0, frameWidth, frameHeight,
-                 SWP_NOZORDER);
+    SetWindowPos(window_, nullptr, x > 0 ? x : 0, y > 0 ? y : 0, frameWidth, frameHeight, SWP_NOZORDER);
 }
 
 IGameResult* CGameModule::run(const wchar_t* scriptName, IXmlReaderNode* game, ISafeStringW*) {

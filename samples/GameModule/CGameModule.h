@@ -17,8 +17,7 @@ public:
 
     void* cast(unsigned int) override { return nullptr; }
     IGameLog* getLog() override { return &log_; }
-    IGameResult* run(const wchar_t* scriptName, IXmlReaderNode* game,
-                     ISafeStringW* error) override;
+    IGameResult* run(const wchar_t* scriptName, IXmlReaderNode* game, ISafeStringW* error) override;
 
 private:
     void sizeWindow(unsigned int width, unsigned int height);

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "CApplicationInfo.h"
-#include "foundation/CSafeString.h"
 #include "CGameModule.h"
+#include "foundation/CSafeString.h"
 
 IApplicationInfo* CGameModuleFactory::createApplicationInfo(const wchar_t* infoPath, int) {
     InfoFile info;
@@ -13,9 +13,9 @@ IApplicationInfo* CGameModuleFactory::createApplicationInfo(const wchar_t* infoP
     return new CApplicationInfo(info);
 }
 
-IGameModule* CGameModuleFactory::createGameModule(IXmlReader* config, const wchar_t*, int,
-                                                  HWND window, bool fullScreen,
-                                                  IApplicationInfo* info, ISafeStringW* error) {
+IGameModule* CGameModuleFactory::createGameModule(IXmlReader* config, const wchar_t*, int, HWND window,
+                                                  bool fullScreen, IApplicationInfo* info,
+                                                  ISafeStringW* error) {
     if (window == nullptr || !IsWindow(window)) {
         error->assignText(L"the game window is missing");
         return nullptr;

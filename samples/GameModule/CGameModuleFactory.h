@@ -7,7 +7,6 @@ class CGameModuleFactory final : public ImplementsGeneric<CGameModuleFactory, IG
 public:
     void* cast(unsigned int) override { return nullptr; }
     IApplicationInfo* createApplicationInfo(const wchar_t* infoPath, int reserved) override;
-    IGameModule* createGameModule(IXmlReader* config, const wchar_t* exeFolder, int reserved,
-                                  HWND window, bool fullScreen, IApplicationInfo* info,
-                                  ISafeStringW* error) override;
+    IGameModule* createGameModule(IXmlReader* config, const wchar_t* exeFolder, int reserved, HWND window,
+                                  bool fullScreen, IApplicationInfo* info, ISafeStringW* error) override;
 };

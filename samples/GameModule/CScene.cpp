@@ -46,8 +46,8 @@ void CScene::draw(HDC dc, SIZE size, double seconds, const std::wstring& caption
         const double radius = body.size * size.cy;
         HBRUSH brush = CreateSolidBrush(toColorRef(body.color));
         HGDIOBJ oldBrush = SelectObject(dc, brush);
-        Ellipse(dc, static_cast<int>(x - radius), static_cast<int>(y - radius),
-                static_cast<int>(x + radius), static_cast<int>(y + radius));
+        Ellipse(dc, static_cast<int>(x - radius), static_cast<int>(y - radius), static_cast<int>(x + radius),
+                static_cast<int>(y + radius));
         SelectObject(dc, oldBrush);
         DeleteObject(brush);
     }

@@ -20,10 +20,10 @@ public:
 private:
     struct Body {
         float color[3] = {1.0f, 1.0f, 1.0f};
-        float center[2] = {0.5f, 0.5f};  // fractions of the client area
+        float center[2] = {0.5f, 0.5f};       // fractions of the client area
         float orbit[3] = {0.0f, 0.0f, 0.0f};  // radii as fractions, then turns per second
-        float size = 0.05f;  // radius as a fraction of the height
-        float phase = 0.0f;  // starting angle in turns
+        float size = 0.05f;                   // radius as a fraction of the height
+        float phase = 0.0f;                   // starting angle in turns
     };
 
     float background_[3] = {0.0f, 0.0f, 0.0f};

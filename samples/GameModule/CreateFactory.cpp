@@ -2,6 +2,4 @@
 
 #include "CGameModuleFactory.h"
 
-extern "C" IGameModuleFactory* __stdcall createFactory() {
-    return new CGameModuleFactory();
-}
+extern "C" IGameModuleFactory* __stdcall createFactory() { return new CGameModuleFactory(); }

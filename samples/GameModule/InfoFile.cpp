@@ -26,8 +26,8 @@ bool readUtf8File(const wchar_t* path, std::wstring& text) {
         text.clear();
         return true;
     }
-    const int wide = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, bytes.data() + start,
-                                         length, nullptr, 0);
+    const int wide =
+        MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, bytes.data() + start, length, nullptr, 0);
     if (wide == 0)
         return false;
     text.assign(static_cast<std::size_t>(wide), L'\0');
@@ -40,8 +40,8 @@ std::wstring decodeEntities(const std::wstring& text) {
     static const struct {
         const wchar_t* entity;
         wchar_t character;
-    } kEntities[] = {{L"&lt;", L'<'}, {L"&gt;", L'>'}, {L"&quot;", L'"'}, {L"&apos;", L'\''},
-                     {L"&amp;", L'&'}};
+    } kEntities[] = {
+        {L"&lt;", L'<'}, {L"&gt;", L'>'}, {L"&quot;", L'"'}, {L"&apos;", L'\''}, {L"&amp;", L'&'}};
     std::wstring decoded;
     for (std::size_t i = 0; i < text.size();) {
         bool replaced = false;
@@ -82,6 +82,5 @@ bool elementText(const std::wstring& document, const std::wstring& name, std::ws
 bool readInfoFile(const wchar_t* path, InfoFile& info) {
     std::wstring document;
     return readUtf8File(path, document) && elementText(document, L"Company", info.company) &&
-           elementText(document, L"Product", info.product) &&
-           elementText(document, L"Title", info.title);
+           elementText(document, L"Product", info.product) && elementText(document, L"Title", info.title);
 }

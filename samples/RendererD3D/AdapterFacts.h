@@ -18,7 +18,7 @@ struct AdapterFacts {
     DWORD vendorId = 0;
     DWORD deviceId = 0;
     std::string description;
-    std::vector<DisplayMode> modes;  // in the order the system reports them
+    std::vector<DisplayMode> modes;               // in the order the system reports them
     unsigned long long videoMemoryMegabytes = 0;  // 0: unknown
     bool fullHdr = false;
     // Antialiasing levels usable with a usual back buffer and with a full-HDR one: levels

@@ -21,8 +21,7 @@ void CRendererDesc::enumResolutions(renderer::IResolutionEnum* each) {
     }
 }
 
-void CRendererDesc::enumRefreshRates(renderer::IRefreshRateEnum* each, DWORD width,
-                                     DWORD height) {
+void CRendererDesc::enumRefreshRates(renderer::IRefreshRateEnum* each, DWORD width, DWORD height) {
     std::vector<DWORD> listed;
     for (const DisplayMode& mode : facts_.modes) {
         if (mode.width != width || mode.height != height ||

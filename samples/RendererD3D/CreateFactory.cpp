@@ -4,6 +4,4 @@
 
 #include "CRendererFactory.h"
 
-extern "C" IRendererFactory* __stdcall createFactory() {
-    return new (std::nothrow) CRendererFactory();
-}
+extern "C" IRendererFactory* __stdcall createFactory() { return new (std::nothrow) CRendererFactory(); }

@@ -62,14 +62,12 @@ std::vector<DisplayMode> displayModes(IDirect3D9& direct3d) {
 // Levels count from 0 (no multisampling) up to the first sample count the format lacks, so
 // that every level below the count is usable: with 4 samples but not 2, the count is 1.
 DWORD antialiasingLevels(IDirect3D9& direct3d, D3DFORMAT format) {
-    const D3DMULTISAMPLE_TYPE kSampleCounts[] = {D3DMULTISAMPLE_2_SAMPLES,
-                                                 D3DMULTISAMPLE_4_SAMPLES,
-                                                 D3DMULTISAMPLE_8_SAMPLES,
-                                                 D3DMULTISAMPLE_16_SAMPLES};
+    const D3DMULTISAMPLE_TYPE kSampleCounts[] = {D3DMULTISAMPLE_2_SAMPLES, D3DMULTISAMPLE_4_SAMPLES,
+                                                 D3DMULTISAMPLE_8_SAMPLES, D3DMULTISAMPLE_16_SAMPLES};
     DWORD levels = 1;
     for (const D3DMULTISAMPLE_TYPE samples : kSampleCounts) {
-        if (FAILED(direct3d.CheckDeviceMultiSampleType(kAdapter, D3DDEVTYPE_HAL, format, FALSE,
-                                                       samples, nullptr)))
+        if (FAILED(direct3d.CheckDeviceMultiSampleType(kAdapter, D3DDEVTYPE_HAL, format, FALSE, samples,
+                                                       nullptr)))
             break;
         ++levels;
     }
@@ -78,8 +76,8 @@ DWORD antialiasingLevels(IDirect3D9& direct3d, D3DFORMAT format) {
 
 // Available texture memory needs a device, and a device needs a window: a hidden one serves.
 unsigned long long videoMemoryMegabytes(IDirect3D9& direct3d) {
-    const Window window(CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr,
-                                        nullptr, GetModuleHandleW(nullptr), nullptr));
+    const Window window(CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                                        GetModuleHandleW(nullptr), nullptr));
     if (!window)
         return 0;
     D3DPRESENT_PARAMETERS present = {};
@@ -91,8 +89,8 @@ unsigned long long videoMemoryMegabytes(IDirect3D9& direct3d) {
     // precision, and the settings utility's own arithmetic with it.
     IDirect3DDevice9* created = nullptr;
     if (FAILED(direct3d.CreateDevice(kAdapter, D3DDEVTYPE_HAL, window.get(),
-                                     D3DCREATE_SOFTWARE_VERTEXPROCESSING | D3DCREATE_FPU_PRESERVE,
-                                     &present, &created)))
+                                     D3DCREATE_SOFTWARE_VERTEXPROCESSING | D3DCREATE_FPU_PRESERVE, &present,
+                                     &created)))
         return 0;
     const ComPtr<IDirect3DDevice9> device(created);
     return device->GetAvailableTextureMem() / (1024u * 1024u);
@@ -123,15 +121,13 @@ bool readDirect3D9Adapter(AdapterFacts& facts) {
                             strnlen(identifier.Description, sizeof identifier.Description));
     read.modes = displayModes(*direct3d);
     read.videoMemoryMegabytes = videoMemoryMegabytes(*direct3d);
-    read.fullHdr = SUCCEEDED(direct3d->CheckDeviceFormat(kAdapter, D3DDEVTYPE_HAL, kDisplayFormat,
-                                                         D3DUSAGE_RENDERTARGET, D3DRTYPE_TEXTURE,
-                                                         kFullHdrFormat));
+    read.fullHdr = SUCCEEDED(direct3d->CheckDeviceFormat(
+        kAdapter, D3DDEVTYPE_HAL, kDisplayFormat, D3DUSAGE_RENDERTARGET, D3DRTYPE_TEXTURE, kFullHdrFormat));
     read.antialiasingLevels = antialiasingLevels(*direct3d, kDisplayFormat);
     if (read.fullHdr)
         read.antialiasingLevelsFullHdr = antialiasingLevels(*direct3d, kFullHdrFormat);
     D3DCAPS9 caps;
-    if (SUCCEEDED(direct3d->GetDeviceCaps(kAdapter, D3DDEVTYPE_HAL, &caps)) &&
-        caps.MaxAnisotropy > 1)
+    if (SUCCEEDED(direct3d->GetDeviceCaps(kAdapter, D3DDEVTYPE_HAL, &caps)) && caps.MaxAnisotropy > 1)
         read.maxAnisotropy = caps.MaxAnisotropy;
     facts = std::move(read);
     return true;

@@ -9,8 +9,7 @@ const DWORD kDisplayBitsPerPixel = 32;
 
 // 0 and 1 both stand for the hardware's default rate.
 DisplayMode displayModeOf(const DEVMODEW& mode) {
-    return {mode.dmPelsWidth, mode.dmPelsHeight,
-            mode.dmDisplayFrequency <= 1 ? 0 : mode.dmDisplayFrequency};
+    return {mode.dmPelsWidth, mode.dmPelsHeight, mode.dmDisplayFrequency <= 1 ? 0 : mode.dmDisplayFrequency};
 }
 
 std::vector<DisplayMode> displayModes() {

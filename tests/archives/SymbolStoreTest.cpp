@@ -9,16 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/Paths.h"
 #include "support/FileBytes.h"
 #include "support/PeImage.h"
-#include "foundation/Paths.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const wchar_t* const kShippedImages[] = {L"Game.exe", L"config.exe", L"GameModule.dll",
-                                         L"RendererD3D.dll"};
+const wchar_t* const kShippedImages[] = {L"Game.exe", L"config.exe", L"GameModule.dll", L"RendererD3D.dll"};
 
 // The archives as the fixture unpacked them (tests/archives/unpack-archives.sh).
 fs::path unpacked(const std::string& archive) {
@@ -41,9 +40,9 @@ fs::path databaseKey(const PeImage& image) {
     const GUID& guid = image.programDatabaseGuid;
     char key[48];
     std::snprintf(key, sizeof key, "%08X%04X%04X%02X%02X%02X%02X%02X%02X%02X%02X%X",
-                  static_cast<unsigned>(guid.Data1), guid.Data2, guid.Data3, guid.Data4[0],
-                  guid.Data4[1], guid.Data4[2], guid.Data4[3], guid.Data4[4], guid.Data4[5],
-                  guid.Data4[6], guid.Data4[7], static_cast<unsigned>(image.programDatabaseAge));
+                  static_cast<unsigned>(guid.Data1), guid.Data2, guid.Data3, guid.Data4[0], guid.Data4[1],
+                  guid.Data4[2], guid.Data4[3], guid.Data4[4], guid.Data4[5], guid.Data4[6], guid.Data4[7],
+                  static_cast<unsigned>(image.programDatabaseAge));
     return key;
 }
 
@@ -78,8 +77,7 @@ TEST_F(SymbolStore, KeepsTheImagesAndDatabasesThatPlayersGet) {
         const PeImage image = readPeImage(shipped.wstring());
         const fs::path database = image.programDatabase;
         // Compared whole, not printed: megabytes each.
-        EXPECT_TRUE(readFileBytes(store_ / name / imageKey(image) / name) ==
-                    readFileBytes(shipped))
+        EXPECT_TRUE(readFileBytes(store_ / name / imageKey(image) / name) == readFileBytes(shipped))
             << shipped;
         EXPECT_TRUE(readFileBytes(store_ / database / databaseKey(image) / database) ==
                     readFileBytes(player_ / database))

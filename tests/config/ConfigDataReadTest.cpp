@@ -17,9 +17,7 @@ struct ReadCase {
     const char* changes;       // fields that differ from the defaults
 };
 
-void PrintTo(const ReadCase& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
 
 const char kAutomatic[] = "hdrMode=1 refreshRate=60";
 
@@ -33,21 +31,20 @@ const ReadCase kReadCases[] = {
      "width=1280 height=1024 vsync=1 hdrMode=2 refreshRate=75 antialiasing=3 anisotropy=8 "
      "lightmapQuality=0 textureQuality=0 highSoundQuality=0"},
     {"EmptyRootIsAFileOfDefaults", "<Renderer/>", nullptr, ""},
-    {"AnyRootName", "<Settings><Antialiasing>2</Antialiasing></Settings>", nullptr,
-     "antialiasing=2"},
+    {"AnyRootName", "<Settings><Antialiasing>2</Antialiasing></Settings>", nullptr, "antialiasing=2"},
     {"NotWellFormedIsMissing", "<Renderer><Width>1024</Renderer>", nullptr, kAutomatic},
     {"NoElementIsMissing", "<?xml version=\"1.0\"?>\n", nullptr, kAutomatic},
     {"EmptyFileIsMissing", "", nullptr, kAutomatic},
     {"WidthWithoutHeightKeepsBoth", "<R><Width>1024</Width></R>", nullptr, ""},
     {"HeightNotANumberKeepsBoth", "<R><Width>1024</Width><Height>7x</Height></R>", nullptr, ""},
     {"FirstElementOfANameCounts",
-     "<R><Width>1024</Width><Height>768</Height><Width>640</Width><Height>480</Height></R>",
-     nullptr, "width=1024 height=768"},
+     "<R><Width>1024</Width><Height>768</Height><Width>640</Width><Height>480</Height></R>", nullptr,
+     "width=1024 height=768"},
     {"TextMustBeTheFirstChild", "<R><Antialiasing><x/>2</Antialiasing></R>", nullptr, ""},
     {"EmptyElementHasNoText", "<R><Antialiasing></Antialiasing><Anisotropy/></R>", nullptr, ""},
     {"BlanksAroundNumbers", "<R><Anisotropy>\t4 \r\n</Anisotropy></R>", nullptr, "anisotropy=4"},
-    {"NoRangeCheck", "<R><Anisotropy>-1</Anisotropy><LightmapQuality>9</LightmapQuality></R>",
-     nullptr, "anisotropy=4294967295 lightmapQuality=9"},
+    {"NoRangeCheck", "<R><Anisotropy>-1</Anisotropy><LightmapQuality>9</LightmapQuality></R>", nullptr,
+     "anisotropy=4294967295 lightmapQuality=9"},
     {"UnreadableNumberKeepsTheDefault", "<R><TextureQuality>low</TextureQuality></R>", nullptr, ""},
     {"RefreshRateIsNotCheckedAgainstTheAdapter", "<R><RefreshRate>85</RefreshRate></R>", nullptr,
      "refreshRate=85"},
@@ -68,8 +65,7 @@ const ReadCase kReadCases[] = {
     {"FirstQualityCounts", "<R/>", "<S><Quality rate=\"22\"/><Quality rate=\"44\"/></S>",
      "highSoundQuality=0"},
     {"SoundNotWellFormedKeepsHigh", "<R/>", "<S><Quality rate=\"22\"></S>", ""},
-    {"LegacyEightBitFile",
-     "<R><Name>Grafick\xe1 karta</Name><Width>1024</Width><Height>768</Height></R>",
+    {"LegacyEightBitFile", "<R><Name>Grafick\xe1 karta</Name><Width>1024</Width><Height>768</Height></R>",
      nullptr, "width=1024 height=768"},
 };
 

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include "ModelGame.h"
 #include "foundation/Utf8.h"
@@ -27,9 +27,7 @@ struct SaveCase {
     std::string savedSound;
 };
 
-void PrintTo(const SaveCase& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const SaveCase& c, std::ostream* out) { *out << c.name; }
 
 const std::string kNewSound = kUtf8Prolog + "<Sound>\r\n\t<Quality rate=\"44\" />\r\n</Sound>";
 const std::string kUntouchedSound = "<S>\r\n\t<Quality rate=\"44\" />\r\n</S>";
@@ -46,9 +44,9 @@ const SaveCase kSaveCases[] = {
      L"width=1920 height=1080 refreshRate=144 vsync=1 hdrMode=2 antialiasing=4 anisotropy=16 "
      L"textureQuality=0 lightmapQuality=1 highSoundQuality=0",
      "<Renderer>\r\n\t<Width>1920</Width>\r\n\t<Height>1080</Height>\r\n\t<VSync />\r\n"
-         "\t<HDR />\r\n\t<RefreshRate>144</RefreshRate>\r\n\t<Antialiasing>4</Antialiasing>\r\n"
-         "\t<Anisotropy>16</Anisotropy>\r\n\t<LightmapQuality>1</LightmapQuality>\r\n"
-         "\t<TextureQuality>0</TextureQuality>\r\n</Renderer>",
+     "\t<HDR />\r\n\t<RefreshRate>144</RefreshRate>\r\n\t<Antialiasing>4</Antialiasing>\r\n"
+     "\t<Anisotropy>16</Anisotropy>\r\n\t<LightmapQuality>1</LightmapQuality>\r\n"
+     "\t<TextureQuality>0</TextureQuality>\r\n</Renderer>",
      "<S>\r\n\t<Quality rate=\"22\" />\r\n</S>"},
     {"LegacyFileKeepsItsEncodingAndUnknownElementsInPlace",
      "<Renderer><Name>Graficka karta</Name><TextureQuality>0</TextureQuality>"
@@ -62,11 +60,10 @@ const SaveCase kSaveCases[] = {
      kUntouchedSound},
     {"Utf8FileStaysUtf8", "\xEF\xBB\xBF<R><Name>caf\xc3\xa9</Name><Width>1024</Width></R>",
      "<S><Quality rate=\"44\"/></S>", L"width=640 height=480",
-     kUtf8Prolog +
-         "<R>\r\n\t<Name>caf\xc3\xa9</Name>\r\n\t<Width>640</Width>\r\n\t<Height>480</Height>\r\n"
-         "\t<RefreshRate>0</RefreshRate>\r\n\t<Antialiasing>0</Antialiasing>\r\n"
-         "\t<Anisotropy>0</Anisotropy>\r\n\t<LightmapQuality>2</LightmapQuality>\r\n"
-         "\t<TextureQuality>1</TextureQuality>\r\n</R>",
+     kUtf8Prolog + "<R>\r\n\t<Name>caf\xc3\xa9</Name>\r\n\t<Width>640</Width>\r\n\t<Height>480</Height>\r\n"
+                   "\t<RefreshRate>0</RefreshRate>\r\n\t<Antialiasing>0</Antialiasing>\r\n"
+                   "\t<Anisotropy>0</Anisotropy>\r\n\t<LightmapQuality>2</LightmapQuality>\r\n"
+                   "\t<TextureQuality>1</TextureQuality>\r\n</R>",
      kUntouchedSound},
     {"EveryVSyncGoes", "<R><VSync/><Keep/><VSync>1</VSync><VSync><x/></VSync></R>",
      "<S><Quality rate=\"44\"/></S>", L"vsync=0 width=1024 height=768",
@@ -75,16 +72,14 @@ const SaveCase kSaveCases[] = {
      "\t<Anisotropy>0</Anisotropy>\r\n\t<LightmapQuality>2</LightmapQuality>\r\n"
      "\t<TextureQuality>1</TextureQuality>\r\n</R>",
      kUntouchedSound},
-    {"VSyncKeptWithItsContent", "<R><VSync>on</VSync></R>", "<S><Quality rate=\"44\"/></S>",
-     L"",
+    {"VSyncKeptWithItsContent", "<R><VSync>on</VSync></R>", "<S><Quality rate=\"44\"/></S>", L"",
      "<R>\r\n\t<VSync>on</VSync>\r\n\t<Width>800</Width>\r\n\t<Height>600</Height>\r\n"
      "\t<RefreshRate>0</RefreshRate>\r\n\t<Antialiasing>0</Antialiasing>\r\n"
      "\t<Anisotropy>0</Anisotropy>\r\n\t<LightmapQuality>2</LightmapQuality>\r\n"
      "\t<TextureQuality>1</TextureQuality>\r\n</R>",
      kUntouchedSound},
-    {"FullHdrClearsEveryAttribute",
-     "<R><HDR simple=\"1\" bloom=\"0\"/><HDR simple=\"1\"/></R>", "<S><Quality rate=\"44\"/></S>",
-     L"hdrMode=2",
+    {"FullHdrClearsEveryAttribute", "<R><HDR simple=\"1\" bloom=\"0\"/><HDR simple=\"1\"/></R>",
+     "<S><Quality rate=\"44\"/></S>", L"hdrMode=2",
      "<R>\r\n\t<HDR />\r\n\t<HDR simple=\"1\" />\r\n\t<Width>800</Width>\r\n"
      "\t<Height>600</Height>\r\n\t<RefreshRate>0</RefreshRate>\r\n"
      "\t<Antialiasing>0</Antialiasing>\r\n\t<Anisotropy>0</Anisotropy>\r\n"
@@ -111,11 +106,10 @@ const SaveCase kSaveCases[] = {
      "\t<LightmapQuality>2</LightmapQuality>\r\n\t<TextureQuality>1</TextureQuality>\r\n</R>",
      kUntouchedSound},
     {"NotWellFormedFilesAreReplacedByNewOnes", "<R><Width>", "<S>", L"hdrMode=0 refreshRate=0",
-     kUtf8Prolog +
-         "<Renderer>\r\n\t<Width>800</Width>\r\n\t<Height>600</Height>\r\n"
-         "\t<RefreshRate>0</RefreshRate>\r\n\t<Antialiasing>0</Antialiasing>\r\n"
-         "\t<Anisotropy>0</Anisotropy>\r\n\t<LightmapQuality>2</LightmapQuality>\r\n"
-         "\t<TextureQuality>1</TextureQuality>\r\n</Renderer>",
+     kUtf8Prolog + "<Renderer>\r\n\t<Width>800</Width>\r\n\t<Height>600</Height>\r\n"
+                   "\t<RefreshRate>0</RefreshRate>\r\n\t<Antialiasing>0</Antialiasing>\r\n"
+                   "\t<Anisotropy>0</Anisotropy>\r\n\t<LightmapQuality>2</LightmapQuality>\r\n"
+                   "\t<TextureQuality>1</TextureQuality>\r\n</Renderer>",
      kNewSound},
     {"SoundRateIsRewrittenAndOtherSoundSettingsKept", "<R/>",
      "<Sound><Music/><Quality volume=\"5\" rate=\"48\"/><Quality rate=\"44\"/></Sound>", L"",
@@ -140,11 +134,9 @@ TEST_P(SavingSettings, WritesExactlyTheseBytes) {
 
     ASSERT_EQ(game.runProbe(std::wstring(c.changes) + L" save").exitCode, 0u);
     const bool inDataFolder = c.rendererFile != nullptr;
-    EXPECT_EQ(readFileBytes(inDataFolder ? game.dataFile(L"rcfg.xml")
-                                                    : game.sharedFile(L"rcfg.xml")),
+    EXPECT_EQ(readFileBytes(inDataFolder ? game.dataFile(L"rcfg.xml") : game.sharedFile(L"rcfg.xml")),
               c.savedRenderer);
-    EXPECT_EQ(readFileBytes(inDataFolder ? game.dataFile(L"scfg.xml")
-                                                    : game.sharedFile(L"scfg.xml")),
+    EXPECT_EQ(readFileBytes(inDataFolder ? game.dataFile(L"scfg.xml") : game.sharedFile(L"scfg.xml")),
               c.savedSound);
 }
 
@@ -185,22 +177,17 @@ struct SaveFailureCase {
     const wchar_t* failedFile;
 };
 
-void PrintTo(const SaveFailureCase& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const SaveFailureCase& c, std::ostream* out) { *out << c.name; }
 
 void setReadOnly(const std::wstring& path, bool readOnly) {
     SetFileAttributesW(path.c_str(), readOnly ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL);
 }
 
 const SaveFailureCase kSaveFailures[] = {
-    {"ReadOnlyRendererFile",
-     [](const ModelGame& g) { setReadOnly(g.dataFile(L"rcfg.xml"), true); },
-     [](const ModelGame& g) { setReadOnly(g.dataFile(L"rcfg.xml"), false); }, false, true,
-     L"rcfg.xml"},
+    {"ReadOnlyRendererFile", [](const ModelGame& g) { setReadOnly(g.dataFile(L"rcfg.xml"), true); },
+     [](const ModelGame& g) { setReadOnly(g.dataFile(L"rcfg.xml"), false); }, false, true, L"rcfg.xml"},
     {"ReadOnlySoundFile", [](const ModelGame& g) { setReadOnly(g.dataFile(L"scfg.xml"), true); },
-     [](const ModelGame& g) { setReadOnly(g.dataFile(L"scfg.xml"), false); }, true, false,
-     L"scfg.xml"},
+     [](const ModelGame& g) { setReadOnly(g.dataFile(L"scfg.xml"), false); }, true, false, L"scfg.xml"},
 };
 
 class SaveFailures : public ::testing::TestWithParam<SaveFailureCase> {};
@@ -245,12 +232,10 @@ TEST(ConfigData, ALegacyFileWithEightBitTextStaysAsItWas) {
 
     const ProbeOutput output = game.runProbe(L"anisotropy=4 save");
     EXPECT_EQ(output.exitCode, 3u);
-    EXPECT_EQ(output.saveError,
-              saveFailure(game.dataFile(L"rcfg.xml"),
-                          "character string cannot be expressed in legacy encoding"));
+    EXPECT_EQ(output.saveError, saveFailure(game.dataFile(L"rcfg.xml"),
+                                            "character string cannot be expressed in legacy encoding"));
     EXPECT_EQ(readFileBytes(game.dataFile(L"rcfg.xml")), renderer);
-    EXPECT_EQ(readFileBytes(game.dataFile(L"scfg.xml")),
-              "<S>\r\n\t<Quality rate=\"44\" />\r\n</S>");
+    EXPECT_EQ(readFileBytes(game.dataFile(L"scfg.xml")), "<S>\r\n\t<Quality rate=\"44\" />\r\n</S>");
 }
 
 TEST(ConfigData, ASharedFolderThatCannotBeMadeStillLetsTheDataFolderFileBeSaved) {
@@ -264,11 +249,9 @@ TEST(ConfigData, ASharedFolderThatCannotBeMadeStillLetsTheDataFolderFileBeSaved)
     const ProbeOutput output = game.runProbe(L"anisotropy=4 save");
     EXPECT_EQ(output.exitCode, 3u);
     EXPECT_EQ(output.saveError,
-              saveFailure(game.sharedFile(L"scfg.xml"),
-                          "The folder \"" + shown(game.sharedDataFolder()) +
-                              "\" cannot be created: File already exists."));
-    EXPECT_NE(readFileBytes(game.dataFile(L"rcfg.xml")).find("<Anisotropy>4<"),
-              std::string::npos);
+              saveFailure(game.sharedFile(L"scfg.xml"), "The folder \"" + shown(game.sharedDataFolder()) +
+                                                            "\" cannot be created: File already exists."));
+    EXPECT_NE(readFileBytes(game.dataFile(L"rcfg.xml")).find("<Anisotropy>4<"), std::string::npos);
     EXPECT_EQ(readFileBytes(shared), "in the way");
 }
 

@@ -16,17 +16,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::vector<std::wstring> kLifecycle = {L"createFactory", L"createRendererDesc",
-                                              L"release", L"unload", L"createApplicationInfo",
-                                              L"getCompanyName", L"getProductName"};
+const std::vector<std::wstring> kLifecycle = {L"createFactory", L"createRendererDesc",    L"release",
+                                              L"unload",        L"createApplicationInfo", L"getCompanyName",
+                                              L"getProductName"};
 
 const std::vector<std::wstring> kModuleGivenBack = {
     L"createFactory", L"createApplicationInfo", L"getCompanyName", L"getProductName",
     L"release info",  L"release factory",       L"unload"};
 
-std::string utf8(const std::wstring& text) {
-    return toUtf8(text);
-}
+std::string utf8(const std::wstring& text) { return toUtf8(text); }
 
 // The calls that borrow and give back, without their arguments.
 std::vector<std::wstring> lifecycle(const std::vector<std::wstring>& record) {
@@ -59,11 +57,9 @@ TEST(ConfigData, SavingWritesWhereTheFilesWereFoundAndLeavesTheOtherCopy) {
     writeFileBytes(game.dataFile(L"scfg.xml"), "<S/>");
 
     ASSERT_EQ(game.runProbe(L"anisotropy=16 highSoundQuality=0 save").exitCode, 0u);
-    EXPECT_NE(readFileBytes(game.dataFile(L"rcfg.xml")).find("<Anisotropy>16<"),
-              std::string::npos);
+    EXPECT_NE(readFileBytes(game.dataFile(L"rcfg.xml")).find("<Anisotropy>16<"), std::string::npos);
     EXPECT_EQ(readFileBytes(game.sharedFile(L"rcfg.xml")), sharedRenderer);
-    EXPECT_NE(readFileBytes(game.dataFile(L"scfg.xml")).find("rate=\"22\""),
-              std::string::npos);
+    EXPECT_NE(readFileBytes(game.dataFile(L"scfg.xml")).find("rate=\"22\""), std::string::npos);
     EXPECT_FALSE(fs::exists(fs::path(game.sharedFile(L"scfg.xml"))));
 }
 
@@ -74,10 +70,8 @@ TEST(ConfigData, WithoutFilesBothAreSavedToTheSharedFolderItCreates) {
     const ProbeOutput output = game.runProbe(L"save");
     EXPECT_EQ(output.values.at("rendererConfigPath"), utf8(game.sharedFile(L"rcfg.xml")));
     EXPECT_EQ(output.values.at("soundConfigPath"), utf8(game.sharedFile(L"scfg.xml")));
-    EXPECT_NE(readFileBytes(game.sharedFile(L"rcfg.xml")).find("<Renderer>"),
-              std::string::npos);
-    EXPECT_NE(readFileBytes(game.sharedFile(L"scfg.xml")).find("<Sound>"),
-              std::string::npos);
+    EXPECT_NE(readFileBytes(game.sharedFile(L"rcfg.xml")).find("<Renderer>"), std::string::npos);
+    EXPECT_NE(readFileBytes(game.sharedFile(L"scfg.xml")).find("<Sound>"), std::string::npos);
     EXPECT_FALSE(fs::exists(fs::path(game.dataFile(L"rcfg.xml"))));
 }
 
@@ -102,8 +96,8 @@ TEST(ConfigData, BorrowsFromBothLibrariesAndGivesEverythingBackInOrder) {
     // The factory goes at the end of the start-up; the description and the library stay
     // until the model goes.
     EXPECT_EQ(lifecycle(game.rendererRecord()),
-              (std::vector<std::wstring>{L"createFactory", L"createRendererDesc",
-                                         L"release factory", L"release desc", L"unload"}));
+              (std::vector<std::wstring>{L"createFactory", L"createRendererDesc", L"release factory",
+                                         L"release desc", L"unload"}));
     // Without a settings file the automatic settings ask for the rates first.
     EXPECT_EQ(linesStartingWith(game.rendererRecord(), {L"enum", L"release factory"}),
               (std::vector<std::wstring>{L"enumRefreshRates 800x600", L"release factory"}));
@@ -120,30 +114,48 @@ struct FailureCase {
     std::vector<std::wstring> rendererLifecycle;
 };
 
-void PrintTo(const FailureCase& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 
 const FailureCase kFailures[] = {
-    {"NoGameModule", [](const ModelGame& g) { g.removeGameModule(); },
-     "Can't create game module factory", {}, {}},
+    {"NoGameModule",
+     [](const ModelGame& g) { g.removeGameModule(); },
+     "Can't create game module factory",
+     {},
+     {}},
     {"GameModuleWithoutFactoryEntry",
      [](const ModelGame& g) { g.useLibraryAsGameModule(L"NoFactoryLibrary.dll"); },
-     "Can't create game module factory", {}, {}},
-    {"NullGameModuleFactory", [](const ModelGame& g) { g.configureModule("factory=null"); },
-     "Can't create game module factory", {L"createFactory", L"unload"}, {}},
-    {"NullApplicationInfo", [](const ModelGame& g) { g.configureModule("info=null"); },
+     "Can't create game module factory",
+     {},
+     {}},
+    {"NullGameModuleFactory",
+     [](const ModelGame& g) { g.configureModule("factory=null"); },
+     "Can't create game module factory",
+     {L"createFactory", L"unload"},
+     {}},
+    {"NullApplicationInfo",
+     [](const ModelGame& g) { g.configureModule("info=null"); },
      "Error reading application information",
-     {L"createFactory", L"createApplicationInfo", L"release factory", L"unload"}, {}},
-    {"NoRenderer", [](const ModelGame& g) { g.removeRenderer(); }, "Can't load renderer library",
-     kModuleGivenBack, {}},
+     {L"createFactory", L"createApplicationInfo", L"release factory", L"unload"},
+     {}},
+    {"NoRenderer",
+     [](const ModelGame& g) { g.removeRenderer(); },
+     "Can't load renderer library",
+     kModuleGivenBack,
+     {}},
     {"RendererWithoutFactoryEntry",
      [](const ModelGame& g) { g.useLibraryAsRenderer(L"NoFactoryLibrary.dll"); },
-     "Factory function not found in renderer library", kModuleGivenBack, {}},
-    {"NullRendererFactory", [](const ModelGame& g) { g.configureRenderer("factory=null"); },
-     "Can't create renderer factory", kModuleGivenBack, {L"createFactory", L"unload"}},
-    {"NullRendererDescription", [](const ModelGame& g) { g.configureRenderer("desc=null"); },
-     "Error creating renderer descriptor", kModuleGivenBack,
+     "Factory function not found in renderer library",
+     kModuleGivenBack,
+     {}},
+    {"NullRendererFactory",
+     [](const ModelGame& g) { g.configureRenderer("factory=null"); },
+     "Can't create renderer factory",
+     kModuleGivenBack,
+     {L"createFactory", L"unload"}},
+    {"NullRendererDescription",
+     [](const ModelGame& g) { g.configureRenderer("desc=null"); },
+     "Error creating renderer descriptor",
+     kModuleGivenBack,
      {L"createFactory", L"createRendererDesc", L"release factory", L"unload"}},
 };
 

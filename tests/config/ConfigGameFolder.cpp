@@ -6,8 +6,7 @@
 
 namespace utility_text {
 const wchar_t* const kCaption = L"config";
-const wchar_t* const kNoVideoMode =
-    L"Vaše grafická karta nepodporuje žádný z požadovaných videorežimů.";
+const wchar_t* const kNoVideoMode = L"Vaše grafická karta nepodporuje žádný z požadovaných videorežimů.";
 const wchar_t* const kOutOfVideoMemory =
     L"Not enough video memory. \n\nTry changing the game's settings.\n Lower the screen "
     L"resolution, switch to simplified HDR or disable HDR completely, try to reduce "
@@ -66,9 +65,7 @@ void ConfigGameFolder::writeRenderer(const RendererFile& settings) const {
     writeData(L"rcfg.xml", settings.bytes());
 }
 
-void ConfigGameFolder::writeSound(const std::string& rate) const {
-    writeData(L"scfg.xml", soundFile(rate));
-}
+void ConfigGameFolder::writeSound(const std::string& rate) const { writeData(L"scfg.xml", soundFile(rate)); }
 
 std::optional<std::string> ConfigGameFolder::readShared(const wchar_t* file) const {
     return readFileIfAny(sharedDataFolder() + L"\\" + file);

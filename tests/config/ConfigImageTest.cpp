@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
-#include "support/PeImage.h"
 #include "config/resource.h"
 #include "foundation/Paths.h"
+#include "support/PeImage.h"
 
 namespace {
 

@@ -5,19 +5,19 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>
+#include <gtest/gtest.h>
 
 #include "DialogTemplate.h"
 #include "config/resource.h"
-#include "foundation/Utf8.h"
 #include "foundation/Paths.h"
+#include "foundation/Utf8.h"
 
 bool operator==(const DialogItem& a, const DialogItem& b) {
     // Class names compare as the system compares them, whatever case the compiler wrote.
-    return a.id == b.id && _wcsicmp(a.windowClass.c_str(), b.windowClass.c_str()) == 0 &&
-           a.text == b.text && a.x == b.x && a.y == b.y && a.cx == b.cx && a.cy == b.cy && a.style == b.style;
+    return a.id == b.id && _wcsicmp(a.windowClass.c_str(), b.windowClass.c_str()) == 0 && a.text == b.text &&
+           a.x == b.x && a.y == b.y && a.cx == b.cx && a.cy == b.cy && a.style == b.style;
 }
 
 void PrintTo(const DialogItem& item, std::ostream* out) {
@@ -97,8 +97,7 @@ TEST_P(ConfigResources, VideoPageTemplate) {
         {1002, L"ComboBox", L"", 270, 30, 60, 60, kDropDownList},
         {-1, L"Static", L"Kvalita světel:", 175, 45, 54, 8, kLabel},
         {1004, L"ComboBox", L"", 270, 44, 60, 61, kDropDownList},
-        {1012, L"Button", L"Nastavit automaticky", 5, 100, 165, 14,
-         kChild | BS_PUSHBUTTON | kGroupTabStop},
+        {1012, L"Button", L"Nastavit automaticky", 5, 100, 165, 14, kChild | BS_PUSHBUTTON | kGroupTabStop},
     };
     EXPECT_EQ(page.items, expected);
 }

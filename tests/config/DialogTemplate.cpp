@@ -30,11 +30,16 @@ public:
         if (first == 0xFFFF) {
             const WORD ordinal = take<WORD>();
             switch (ordinal) {
-            case 0x80: return L"Button";
-            case 0x81: return L"Edit";
-            case 0x82: return L"Static";
-            case 0x85: return L"ComboBox";
-            default: return L"#" + std::to_wstring(ordinal);
+            case 0x80:
+                return L"Button";
+            case 0x81:
+                return L"Edit";
+            case 0x82:
+                return L"Static";
+            case 0x85:
+                return L"ComboBox";
+            default:
+                return L"#" + std::to_wstring(ordinal);
             }
         }
         at_ -= sizeof(WORD);

@@ -26,11 +26,10 @@ TEST_F(FirstStartEndToEnd, OkSavesTheChosenSettingsAndTheGameRunsWithThem) {
     EXPECT_EQ(folder->firstRun(), 0u);
     const std::vector<std::wstring> record = folder->moduleRecord();
     EXPECT_EQ(linesStartingWith(record, {L"config children", L"config texts"}),
-              (std::vector<std::wstring>{
-                  L"config children=Width,Height,RefreshRate,Antialiasing,Anisotropy,"
-                  L"LightmapQuality,TextureQuality,VSync,HDR",
-                  L"config texts=Width=1024,Height=768,RefreshRate=75,Antialiasing=1,"
-                  L"Anisotropy=8,LightmapQuality=0,TextureQuality=0"}));
+              (std::vector<std::wstring>{L"config children=Width,Height,RefreshRate,Antialiasing,Anisotropy,"
+                                         L"LightmapQuality,TextureQuality,VSync,HDR",
+                                         L"config texts=Width=1024,Height=768,RefreshRate=75,Antialiasing=1,"
+                                         L"Anisotropy=8,LightmapQuality=0,TextureQuality=0"}));
     EXPECT_EQ(linesStartingWith(record, {L"run"}).size(), 1u);
 }
 

@@ -37,9 +37,8 @@ protected:
     // Ctrl+(Shift+)Tab, and the other page shown with the focus on one of its controls.
     void changePage(const Keystroke& keystroke) const {
         const int tab = sheet->currentTab();
-        pressKeyUntil(keystroke, [&] {
-            return sheet->currentTab() != tab && page().has(sheet->focusedControl());
-        });
+        pressKeyUntil(keystroke,
+                      [&] { return sheet->currentTab() != tab && page().has(sheet->focusedControl()); });
     }
     // The focus is on `control`, once the sheet has handled the keys before.
     void expectFocusOn(int control) const {
@@ -94,13 +93,13 @@ TEST_P(TabOrder, VisitsThePageInLayoutOrderBothWays) {
 
 INSTANTIATE_TEST_SUITE_P(
     KeyboardEndToEnd, TabOrder,
-    ::testing::Values(
-        TabOrderCase{"VideoPage", 0,
-                     {IDC_RESOLUTION, IDC_REFRESH_RATE, IDC_VSYNC, IDC_HDR, IDC_ANTIALIASING,
-                      IDC_ANISOTROPY, IDC_TEXTURE_QUALITY, IDC_LIGHT_QUALITY, IDC_AUTODETECT, IDOK,
-                      IDCANCEL, kTabControl}},
-        // Without "scfg.xml" the utility shows high quality: Tab reaches the checked button.
-        TabOrderCase{"SoundPage", 1, {IDC_SOUND_HIGH, IDOK, IDCANCEL, kTabControl}}),
+    ::testing::Values(TabOrderCase{"VideoPage",
+                                   0,
+                                   {IDC_RESOLUTION, IDC_REFRESH_RATE, IDC_VSYNC, IDC_HDR, IDC_ANTIALIASING,
+                                    IDC_ANISOTROPY, IDC_TEXTURE_QUALITY, IDC_LIGHT_QUALITY, IDC_AUTODETECT,
+                                    IDOK, IDCANCEL, kTabControl}},
+                      // Without "scfg.xml" the utility shows high quality: Tab reaches the checked button.
+                      TabOrderCase{"SoundPage", 1, {IDC_SOUND_HIGH, IDOK, IDCANCEL, kTabControl}}),
     caseName<TabOrderCase>);
 
 // ---- An arrow key on a control without values leaves the focus there: Tab then goes on from
@@ -167,8 +166,7 @@ protected:
         selectByKey(IDC_TEXTURE_QUALITY, kUp, 0);  // low
         tabTo(IDC_LIGHT_QUALITY);
         selectByKey(IDC_LIGHT_QUALITY, kUp, 1);  // medium
-        EXPECT_EQ(VideoPageView::of(page()),
-                  (VideoPageView{L"800x600", 60, false, 1, L"4X", L"4X", 0, 1}));
+        EXPECT_EQ(VideoPageView::of(page()), (VideoPageView{L"800x600", 60, false, 1, L"4X", L"4X", 0, 1}));
 
         changePage(kNextPage);
         expectFocusOn(IDC_SOUND_HIGH);

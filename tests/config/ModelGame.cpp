@@ -36,8 +36,7 @@ ModelGame::~ModelGame() {
 }
 
 ProbeOutput ModelGame::runProbe(const std::wstring& arguments) const {
-    const ProcessResult run =
-        runProcess(L"\"" + programFolder() + L"\\ModelProbe.exe\" " + arguments);
+    const ProcessResult run = runProcess(L"\"" + programFolder() + L"\\ModelProbe.exe\" " + arguments);
     ProbeOutput output;
     output.exitCode = run.exitCode;
     std::istringstream lines(run.out);
@@ -61,9 +60,7 @@ ProbeOutput ModelGame::runProbe(const std::wstring& arguments) const {
     return output;
 }
 
-std::wstring ModelGame::sharedFile(const wchar_t* name) const {
-    return sharedDataFolder() + L"\\" + name;
-}
+std::wstring ModelGame::sharedFile(const wchar_t* name) const { return sharedDataFolder() + L"\\" + name; }
 
 void ModelGame::writeShared(const wchar_t* name, const std::string& bytes) const {
     fs::create_directories(fs::path(sharedDataFolder()));
@@ -79,8 +76,10 @@ void ModelGame::writeDataSettings(const char* rendererFile, const char* soundFil
 
 std::map<std::string, std::string> fieldsWith(const std::string& changes) {
     std::map<std::string, std::string> fields;
-    readPairs("width=800 height=600 refreshRate=0 vsync=0 hdrMode=0 antialiasing=0 anisotropy=0 "
-              "textureQuality=1 lightmapQuality=2 highSoundQuality=1 " + changes,
-              fields);
+    readPairs(
+        "width=800 height=600 refreshRate=0 vsync=0 hdrMode=0 antialiasing=0 anisotropy=0 "
+        "textureQuality=1 lightmapQuality=2 highSoundQuality=1 " +
+            changes,
+        fields);
     return fields;
 }

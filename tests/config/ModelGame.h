@@ -10,8 +10,8 @@
 // What one run of the model probe printed (see ModelProbe.cpp).
 struct ProbeOutput {
     unsigned long exitCode = 0;
-    std::string error;  // the start-up failure's text, or empty
-    std::string saveError;  // the failed save's text (lines joined by '\n'), or empty
+    std::string error;                          // the start-up failure's text, or empty
+    std::string saveError;                      // the failed save's text (lines joined by '\n'), or empty
     std::map<std::string, std::string> fields;  // from the "fields" line
     std::map<std::string, std::string> values;  // the other "name=value" lines
     std::vector<std::string> lines;             // everything, line by line

@@ -25,22 +25,19 @@
 
 namespace {
 
-void printLine(const std::wstring& line) {
-    std::printf("%s\n", toUtf8(line).c_str());
-}
+void printLine(const std::wstring& line) { std::printf("%s\n", toUtf8(line).c_str()); }
 
 void printFields(const CConfigData& model) {
     const RendererSettings& settings = model.settings();
-    printLine(L"fields width=" + std::to_wstring(settings.width) +
-              L" height=" + std::to_wstring(settings.height) +
-              L" refreshRate=" + std::to_wstring(settings.refreshRate) +
-              L" vsync=" + std::to_wstring(settings.vsync) +
-              L" hdrMode=" + std::to_wstring(numberOf(settings.hdrMode)) +
-              L" antialiasing=" + std::to_wstring(settings.antialiasing) +
-              L" anisotropy=" + std::to_wstring(settings.anisotropy) +
-              L" textureQuality=" + std::to_wstring(numberOf(settings.textureQuality)) +
-              L" lightmapQuality=" + std::to_wstring(numberOf(settings.lightmapQuality)) +
-              L" highSoundQuality=" + std::to_wstring(model.highSoundQuality));
+    printLine(L"fields width=" + std::to_wstring(settings.width) + L" height=" +
+              std::to_wstring(settings.height) + L" refreshRate=" + std::to_wstring(settings.refreshRate) +
+              L" vsync=" + std::to_wstring(settings.vsync) + L" hdrMode=" +
+              std::to_wstring(numberOf(settings.hdrMode)) + L" antialiasing=" +
+              std::to_wstring(settings.antialiasing) + L" anisotropy=" +
+              std::to_wstring(settings.anisotropy) + L" textureQuality=" +
+              std::to_wstring(numberOf(settings.textureQuality)) + L" lightmapQuality=" +
+              std::to_wstring(numberOf(settings.lightmapQuality)) + L" highSoundQuality=" +
+              std::to_wstring(model.highSoundQuality));
     printLine(L"rendererConfigPath=" + model.rendererConfigPath);
     printLine(L"soundConfigPath=" + model.soundConfigPath);
     printLine(L"profilesPath=" + model.profilesPath);
@@ -71,12 +68,11 @@ void printModes(CConfigData& model) {
 bool setField(CConfigData& model, const std::wstring& name, const std::wstring& value) {
     RendererSettings& settings = model.settings();
     const unsigned long number = std::wcstoul(value.c_str(), nullptr, 10);
-    const std::map<std::wstring, std::uint32_t*> numbers = {
-        {L"width", &settings.width},
-        {L"height", &settings.height},
-        {L"refreshRate", &settings.refreshRate},
-        {L"antialiasing", &settings.antialiasing},
-        {L"anisotropy", &settings.anisotropy}};
+    const std::map<std::wstring, std::uint32_t*> numbers = {{L"width", &settings.width},
+                                                            {L"height", &settings.height},
+                                                            {L"refreshRate", &settings.refreshRate},
+                                                            {L"antialiasing", &settings.antialiasing},
+                                                            {L"anisotropy", &settings.anisotropy}};
     const auto field = numbers.find(name);
     if (field != numbers.end())
         *field->second = number;

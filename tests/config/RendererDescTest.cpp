@@ -55,12 +55,8 @@ protected:
         desc_.enumRefreshRates(&list, width, height);
         return list.rates;
     }
-    CRendererDesc desc_{modes({{1024, 768, 60},
-                               {800, 600, 60},
-                               {1024, 768, 75},
-                               {1024, 768, 60},
-                               {640, 480, 0},
-                               {800, 600, 0}})};
+    CRendererDesc desc_{modes(
+        {{1024, 768, 60}, {800, 600, 60}, {1024, 768, 75}, {1024, 768, 60}, {640, 480, 0}, {800, 600, 0}})};
 };
 
 TEST_F(RendererDesc, ListsEachSizeOnceInFirstReportOrder) {

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include "RendererSlots.h"
 #include "foundation/Paths.h"
@@ -17,15 +17,11 @@
 
 namespace {
 
-bool runsUnderWine() {
-    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
-}
+bool runsUnderWine() { return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr; }
 
 // Set by the run on a screen without OpenGL (CMakeLists.txt), where Wine has no Direct3D 9
 // adapter.
-bool direct3D9Missing() {
-    return GetEnvironmentVariableW(L"RENDERER_WITHOUT_DIRECT3D9", nullptr, 0) > 0;
-}
+bool direct3D9Missing() { return GetEnvironmentVariableW(L"RENDERER_WITHOUT_DIRECT3D9", nullptr, 0) > 0; }
 
 std::pair<DWORD, DWORD> screenSize() {
     return {static_cast<DWORD>(GetSystemMetrics(SM_CXSCREEN)),
@@ -94,21 +90,17 @@ TEST_F(SampleRenderer, ListsEachSizeOnceWithItsRatesIncludingTheScreensOwn) {
     const std::vector<std::pair<DWORD, DWORD>> sizes = sizesOf(*report_);
     ASSERT_FALSE(sizes.empty());
     EXPECT_TRUE(allDistinct(sizes)) << modesText(*report_);
-    EXPECT_NE(std::find(sizes.begin(), sizes.end(), screenSize()), sizes.end())
-        << modesText(*report_);
+    EXPECT_NE(std::find(sizes.begin(), sizes.end(), screenSize()), sizes.end()) << modesText(*report_);
     for (unsigned i = 0; i < sizes.size(); ++i) {
         const ReportedSize& size = report_->sizes[i];
         ASSERT_GE(size.rateCount, 1u) << size.width << 'x' << size.height;
         const unsigned kept = std::min<unsigned>(size.rateCount, REPORT_MAX_RATES);
-        EXPECT_TRUE(allDistinct(std::vector<DWORD>(size.rates, size.rates + kept)))
-            << modesText(*report_);
+        EXPECT_TRUE(allDistinct(std::vector<DWORD>(size.rates, size.rates + kept))) << modesText(*report_);
     }
     EXPECT_EQ(report_->ratesOfMissingSize, 0u);
 }
 
-TEST_F(SampleRenderer, StopsAnEnumerationWhoseCallbackAnswersTrue) {
-    EXPECT_EQ(report_->sizesUntilStop, 1u);
-}
+TEST_F(SampleRenderer, StopsAnEnumerationWhoseCallbackAnswersTrue) { EXPECT_EQ(report_->sizesUntilStop, 1u); }
 
 // The callbacks and the safe string are lent for one call: never cast to another interface,
 // never destroyed by the library.
@@ -172,9 +164,7 @@ struct PciIdCase {
     DWORD device;
 };
 
-void PrintTo(const PciIdCase& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const PciIdCase& c, std::ostream* out) { *out << c.name; }
 
 class PciIds : public ::testing::TestWithParam<PciIdCase> {};
 

@@ -13,20 +13,18 @@
 #define TYPEID_IRESOLUTIONENUM 0x30f0a36fu
 #define TYPEID_IREFRESHRATEENUM 0xe47c82f5u
 
-typedef void* (WINAPI* CreateFactoryEntry)(void);
-typedef void (SLOT_CALL* ReleaseSlot)(void* self);
-typedef void* (SLOT_CALL* CreateDescSlot)(void* self);
-typedef DWORD (SLOT_CALL* DwordSlot)(void* self);
-typedef void (SLOT_CALL* DescriptionSlot)(void* self, void* out);
-typedef void (SLOT_CALL* EnumResolutionsSlot)(void* self, void* each);
-typedef void (SLOT_CALL* EnumRefreshRatesSlot)(void* self, void* each, DWORD width, DWORD height);
-typedef unsigned long long (SLOT_CALL* VideoMemorySlot)(void* self);
-typedef bool (SLOT_CALL* FullHdrSlot)(void* self);
-typedef DWORD (SLOT_CALL* LevelsSlot)(void* self, bool fullHdr);
+typedef void*(WINAPI* CreateFactoryEntry)(void);
+typedef void(SLOT_CALL* ReleaseSlot)(void* self);
+typedef void*(SLOT_CALL* CreateDescSlot)(void* self);
+typedef DWORD(SLOT_CALL* DwordSlot)(void* self);
+typedef void(SLOT_CALL* DescriptionSlot)(void* self, void* out);
+typedef void(SLOT_CALL* EnumResolutionsSlot)(void* self, void* each);
+typedef void(SLOT_CALL* EnumRefreshRatesSlot)(void* self, void* each, DWORD width, DWORD height);
+typedef unsigned long long(SLOT_CALL* VideoMemorySlot)(void* self);
+typedef bool(SLOT_CALL* FullHdrSlot)(void* self);
+typedef DWORD(SLOT_CALL* LevelsSlot)(void* self, bool fullHdr);
 
-static void* slotOf(void* object, int index) {
-    return (*(void***)object)[index];
-}
+static void* slotOf(void* object, int index) { return (*(void***)object)[index]; }
 
 /* ---- Objects lent to the library ---- */
 
@@ -35,8 +33,8 @@ typedef struct {
     void** table;
     unsigned int typeId;
     RendererReport* report;
-    ReportedSize* size;     /* the size whose rates are collected */
-    bool stop;              /* answer true: enough */
+    ReportedSize* size; /* the size whose rates are collected */
+    bool stop;          /* answer true: enough */
     char text[REPORT_TEXT_CAPACITY];
 } Lent;
 

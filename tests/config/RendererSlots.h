@@ -28,8 +28,8 @@ typedef struct {
     char description[REPORT_TEXT_CAPACITY];
     unsigned sizeCount; /* all sizes reported; the first REPORT_MAX_SIZES are kept */
     ReportedSize sizes[REPORT_MAX_SIZES];
-    unsigned ratesOfMissingSize;   /* rates reported for 0 x 0, a size no adapter has */
-    unsigned sizesUntilStop;       /* sizes reported to a callback that answers true */
+    unsigned ratesOfMissingSize; /* rates reported for 0 x 0, a size no adapter has */
+    unsigned sizesUntilStop;     /* sizes reported to a callback that answers true */
     unsigned long long videoMemory;
     bool fullHdr;
     DWORD antialiasingLevels;

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include "TestSettingsModel.h"
 #include "config/ConfigDlg.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>
+#include <gtest/gtest.h>
 
 #include "SettingsDialog.h"
 #include "config/resource.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include "foundation/Paths.h"
 #include "support/CaseName.h"
@@ -77,10 +77,10 @@ TEST_F(SheetDriving, EachArrowKeyIsOneStepOfTheUpDownControl) {
     page.step(1010, -1);  // at the lower end: asked, but the control does not move
     EXPECT_EQ(page.upDown(1010).position, 0);
     EXPECT_EQ(page.text(1001), L"0");
-    EXPECT_EQ(changes(), (std::vector<std::wstring>{
-                             L"deltapos position=2 delta=1", L"deltapos position=3 delta=-1",
-                             L"deltapos position=2 delta=-1", L"deltapos position=1 delta=-1",
-                             L"deltapos position=0 delta=-1"}));
+    EXPECT_EQ(changes(),
+              (std::vector<std::wstring>{L"deltapos position=2 delta=1", L"deltapos position=3 delta=-1",
+                                         L"deltapos position=2 delta=-1", L"deltapos position=1 delta=-1",
+                                         L"deltapos position=0 delta=-1"}));
 }
 
 TEST_F(SheetDriving, AKeyReachesTheControlWithTheFocusInTheForegroundWindow) {
@@ -101,8 +101,7 @@ TEST_F(SheetDriving, ClickingACheckBoxTicksItAndNotifiesThePage) {
 
 TEST_F(SheetDriving, AMessageBoxShownByAClickIsReadAndAnsweredWithOk) {
     ASSERT_TRUE(sheet.found());
-    EXPECT_EQ(sheet.page().click(1012),
-              (std::vector<SeenMessageBox>{{L"sample", L"Sample question"}}));
+    EXPECT_EQ(sheet.page().click(1012), (std::vector<SeenMessageBox>{{L"sample", L"Sample question"}}));
     EXPECT_EQ(changes(), std::vector<std::wstring>{L"asked 1"});
 }
 

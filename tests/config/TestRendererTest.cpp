@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include "ModelGame.h"
 #include "config/IRendererFactory.h"
@@ -21,9 +21,7 @@ class Recorder : public Interface {
 public:
     Recorder(unsigned int ownId, bool castAnswers, bool result)
         : ownId_(ownId), castAnswers_(castAnswers), result_(result) {}
-    void* cast(unsigned int typeId) override {
-        return (typeId == ownId_) == castAnswers_ ? this : nullptr;
-    }
+    void* cast(unsigned int typeId) override { return (typeId == ownId_) == castAnswers_ ? this : nullptr; }
     void* deletingDestructor(unsigned int) override { return this; }
 
     std::vector<std::pair<DWORD, DWORD>> reported;
@@ -136,11 +134,10 @@ TEST(TestRenderer, RecordsCallbacksThatBreakTheirContract) {
         renderer.desc->enumRefreshRates(&returnsTrue, 800, 600);
     }
     EXPECT_EQ(linesStartingWith(game.rendererRecord(), {L"bad callback"}),
-              (std::vector<std::wstring>{
-                  L"bad callback IResolutionEnum: cast(30f0a36f) is not the object",
-                  L"bad callback IResolutionEnum: cast(e47c82f5) is not null",
-                  L"bad callback IResolutionEnum: cast(0) is not null",
-                  L"bad callback IRefreshRateEnum: onRefreshRate(60) returned true"}));
+              (std::vector<std::wstring>{L"bad callback IResolutionEnum: cast(30f0a36f) is not the object",
+                                         L"bad callback IResolutionEnum: cast(e47c82f5) is not null",
+                                         L"bad callback IResolutionEnum: cast(0) is not null",
+                                         L"bad callback IRefreshRateEnum: onRefreshRate(60) returned true"}));
 }
 
 TEST(ConfigData, CallbacksKeepTheContractAndFilterWhatTheAdapterReports) {
@@ -152,9 +149,8 @@ TEST(ConfigData, CallbacksKeepTheContractAndFilterWhatTheAdapterReports) {
     ASSERT_EQ(output.exitCode, 0u) << output.error;
 
     const std::vector<std::string> modes(output.lines.end() - 4, output.lines.end());
-    EXPECT_EQ(modes, (std::vector<std::string>{"sizes 1024x768 800x600 1024x768",
-                                               "rates 1024x768: 60 75", "rates 800x600:",
-                                               "rates 1024x768: 60 75"}));
+    EXPECT_EQ(modes, (std::vector<std::string>{"sizes 1024x768 800x600 1024x768", "rates 1024x768: 60 75",
+                                               "rates 800x600:", "rates 1024x768: 60 75"}));
     EXPECT_EQ(linesStartingWith(game.rendererRecord(), {L"enum"}),
               (std::vector<std::wstring>{L"enumRefreshRates 800x600", L"enumResolutions",
                                          L"enumRefreshRates 1024x768", L"enumRefreshRates 800x600",

@@ -78,8 +78,7 @@ TEST_F(UtilityEndToEnd, ShowsTheSheetBeforeTheAdapterIsDescribedAndFillsThePageF
     while (process->running() && shownSheet() == nullptr)
         Sleep(10);
     // Shown while the library has not yet been asked for the display sizes.
-    EXPECT_EQ(linesStartingWith(folder->rendererRecord(), {L"enumResolutions"}),
-              std::vector<std::wstring>{});
+    EXPECT_EQ(linesStartingWith(folder->rendererRecord(), {L"enumResolutions"}), std::vector<std::wstring>{});
     sheet.emplace(DrivenSheet::waitFor(*process));
     ASSERT_TRUE(sheet->found());
     EXPECT_EQ(VideoPageView::of(page()), kFileView);
@@ -175,14 +174,13 @@ TEST_P(SoundPage, ShowsAndSavesTheSoundQuality) {
     EXPECT_EQ(saved, soundFile(c.savedRate));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    UtilityEndToEnd, SoundPage,
-    ::testing::Values(SoundCase{"NeverOpenedKeepsLow", "22", false, 0, false, "22"},
-                      SoundCase{"NeverOpenedKeepsHigh", "44", false, 0, true, "44"},
-                      SoundCase{"WithoutFileShowsHigh", nullptr, true, 0, true, "44"},
-                      SoundCase{"LowChosen", "44", true, IDC_SOUND_LOW, true, "22"},
-                      SoundCase{"HighChosen", "22", true, IDC_SOUND_HIGH, false, "44"}),
-    caseName<SoundCase>);
+INSTANTIATE_TEST_SUITE_P(UtilityEndToEnd, SoundPage,
+                         ::testing::Values(SoundCase{"NeverOpenedKeepsLow", "22", false, 0, false, "22"},
+                                           SoundCase{"NeverOpenedKeepsHigh", "44", false, 0, true, "44"},
+                                           SoundCase{"WithoutFileShowsHigh", nullptr, true, 0, true, "44"},
+                                           SoundCase{"LowChosen", "44", true, IDC_SOUND_LOW, true, "22"},
+                                           SoundCase{"HighChosen", "22", true, IDC_SOUND_HIGH, false, "44"}),
+                         caseName<SoundCase>);
 
 // ---- Every way out but OK writes nothing, whatever was changed.
 
@@ -216,9 +214,7 @@ void PrintTo(const SaveFailure& c, std::ostream* out) { *out << c.name; }
 
 class FailedSaves : public UtilityEndToEnd, public ::testing::WithParamInterface<SaveFailure> {};
 
-std::wstring dataRendererFile(const ConfigGameFolder& folder) {
-    return folder.dataFolder() + L"\\rcfg.xml";
-}
+std::wstring dataRendererFile(const ConfigGameFolder& folder) { return folder.dataFolder() + L"\\rcfg.xml"; }
 
 TEST_P(FailedSaves, AreToldAndLeaveTheSheetOpenTheFilesWholeAndTheFirstRunToCome) {
     prepareFiles();
@@ -227,8 +223,7 @@ TEST_P(FailedSaves, AreToldAndLeaveTheSheetOpenTheFilesWholeAndTheFirstRunToCome
     open();
     ASSERT_TRUE(sheet->found());
     page().click(IDC_VSYNC);
-    EXPECT_EQ(sheet->pressOk(),
-              (std::vector<SeenMessageBox>{{utility_text::kCaption, told}}));
+    EXPECT_EQ(sheet->pressOk(), (std::vector<SeenMessageBox>{{utility_text::kCaption, told}}));
     EXPECT_TRUE(process->running());
     EXPECT_TRUE(IsWindowVisible(sheet->window()));
     EXPECT_EQ(folder->firstRun(), 1u);
@@ -244,28 +239,27 @@ TEST_P(FailedSaves, AreToldAndLeaveTheSheetOpenTheFilesWholeAndTheFirstRunToCome
 
 INSTANTIATE_TEST_SUITE_P(
     UtilityEndToEnd, FailedSaves,
-    ::testing::Values(
-        SaveFailure{"ReadOnlySettingsFile",
-                    [](const ConfigGameFolder& folder) {
-                        SetFileAttributesW(dataRendererFile(folder).c_str(),
-                                           FILE_ATTRIBUTE_READONLY);
-                        return L"The settings could not be saved to \"" +
-                               dataRendererFile(folder) + L"\".\nAccess denied.";
-                    }},
-        // Without a renderer file in the data folder it goes to the shared folder, where a file
-        // stands in the way. (The sound file in the data folder is saved.)
-        SaveFailure{"FolderThatCannotBeCreated",
-                    [](const ConfigGameFolder& folder) {
-                        folder.removeData(L"rcfg.xml");
-                        const std::filesystem::path shared(folder.sharedDataFolder());
-                        std::filesystem::create_directories(shared.parent_path());
-                        std::ofstream(shared) << "in the way";
-                        const std::wstring shown = shared.parent_path().wstring() + L"\\" +
-                                                   folder.product();
-                        return L"The settings could not be saved to \"" + shown +
-                               L"\\rcfg.xml\".\nThe folder \"" + shown +
-                               L"\" cannot be created: File already exists.";
-                    }}),
+    ::testing::Values(SaveFailure{"ReadOnlySettingsFile",
+                                  [](const ConfigGameFolder& folder) {
+                                      SetFileAttributesW(dataRendererFile(folder).c_str(),
+                                                         FILE_ATTRIBUTE_READONLY);
+                                      return L"The settings could not be saved to \"" +
+                                             dataRendererFile(folder) + L"\".\nAccess denied.";
+                                  }},
+                      // Without a renderer file in the data folder it goes to the shared folder, where a file
+                      // stands in the way. (The sound file in the data folder is saved.)
+                      SaveFailure{"FolderThatCannotBeCreated",
+                                  [](const ConfigGameFolder& folder) {
+                                      folder.removeData(L"rcfg.xml");
+                                      const std::filesystem::path shared(folder.sharedDataFolder());
+                                      std::filesystem::create_directories(shared.parent_path());
+                                      std::ofstream(shared) << "in the way";
+                                      const std::wstring shown =
+                                          shared.parent_path().wstring() + L"\\" + folder.product();
+                                      return L"The settings could not be saved to \"" + shown +
+                                             L"\\rcfg.xml\".\nThe folder \"" + shown +
+                                             L"\" cannot be created: File already exists.";
+                                  }}),
     caseName<SaveFailure>);
 
 // ---- Start-up failures: one warning with the program's name as caption, no sheet, nothing
@@ -284,38 +278,37 @@ TEST_P(StartupFailures, ShowOneWarningAndWriteNothing) {
     prepareFiles();
     GetParam().arrange(*folder);
     start();
-    EXPECT_EQ(process->finish(),
-              (std::vector<SeenMessageBox>{{utility_text::kCaption, GetParam().text}}));
+    EXPECT_EQ(process->finish(), (std::vector<SeenMessageBox>{{utility_text::kCaption, GetParam().text}}));
     expectNothingWritten();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     UtilityEndToEnd, StartupFailures,
-    ::testing::Values(
-        StartupFailure{"NoGameModule", [](const ConfigGameFolder& f) { f.removeGameModule(); },
-                       L"Can't create game module factory"},
-        StartupFailure{"GameModuleWithoutFactory",
-                       [](const ConfigGameFolder& f) { f.configureModule("factory=null"); },
-                       L"Can't create game module factory"},
-        StartupFailure{"NoApplicationInformation",
-                       [](const ConfigGameFolder& f) { f.configureModule("info=null"); },
-                       L"Error reading application information"},
-        StartupFailure{"NoRenderer", [](const ConfigGameFolder& f) { f.removeRenderer(); },
-                       L"Can't load renderer library"},
-        StartupFailure{"RendererWithoutFactoryEntry",
-                       [](const ConfigGameFolder& f) { f.useLibraryAsRenderer(L"NoFactoryLibrary.dll"); },
-                       L"Factory function not found in renderer library"},
-        StartupFailure{"NullRendererFactory",
-                       [](const ConfigGameFolder& f) { f.configureRenderer("factory=null"); },
-                       L"Can't create renderer factory"},
-        StartupFailure{"NullRendererDescription",
-                       [](const ConfigGameFolder& f) { f.configureRenderer("desc=null"); },
-                       L"Error creating renderer descriptor"},
-        StartupFailure{"NoVideoMode",
-                       [](const ConfigGameFolder& f) {
-                           f.configureRenderer("sizes=640x480,1024x576,799x600,800x599");
-                       },
-                       utility_text::kNoVideoMode}),
+    ::testing::Values(StartupFailure{"NoGameModule", [](const ConfigGameFolder& f) { f.removeGameModule(); },
+                                     L"Can't create game module factory"},
+                      StartupFailure{"GameModuleWithoutFactory",
+                                     [](const ConfigGameFolder& f) { f.configureModule("factory=null"); },
+                                     L"Can't create game module factory"},
+                      StartupFailure{"NoApplicationInformation",
+                                     [](const ConfigGameFolder& f) { f.configureModule("info=null"); },
+                                     L"Error reading application information"},
+                      StartupFailure{"NoRenderer", [](const ConfigGameFolder& f) { f.removeRenderer(); },
+                                     L"Can't load renderer library"},
+                      StartupFailure{
+                          "RendererWithoutFactoryEntry",
+                          [](const ConfigGameFolder& f) { f.useLibraryAsRenderer(L"NoFactoryLibrary.dll"); },
+                          L"Factory function not found in renderer library"},
+                      StartupFailure{"NullRendererFactory",
+                                     [](const ConfigGameFolder& f) { f.configureRenderer("factory=null"); },
+                                     L"Can't create renderer factory"},
+                      StartupFailure{"NullRendererDescription",
+                                     [](const ConfigGameFolder& f) { f.configureRenderer("desc=null"); },
+                                     L"Error creating renderer descriptor"},
+                      StartupFailure{"NoVideoMode",
+                                     [](const ConfigGameFolder& f) {
+                                         f.configureRenderer("sizes=640x480,1024x576,799x600,800x599");
+                                     },
+                                     utility_text::kNoVideoMode}),
     caseName<StartupFailure>);
 
 // ---- The command line: whole arguments, exactly as written; the warning comes first.
@@ -348,18 +341,17 @@ TEST_P(CommandLine, HonoursOnlyTheExactSwitches) {
 
 INSTANTIATE_TEST_SUITE_P(
     UtilityEndToEnd, CommandLine,
-    ::testing::Values(
-        CommandLineCase{"None", L"", false, false},
-        CommandLineCase{"Autodetect", L"/autodetect", false, true},
-        CommandLineCase{"QuotedAutodetect", L"\"/autodetect\"", false, true},
-        CommandLineCase{"AutodetectInCapitals", L"/AUTODETECT", false, false},
-        CommandLineCase{"AutodetectWithDash", L"-autodetect", false, false},
-        CommandLineCase{"AutodetectWithValue", L"/autodetect=1", false, false},
-        CommandLineCase{"OutOfVideoMemory", L"/outofvideomem", true, false},
-        CommandLineCase{"OutOfVideoMemoryInCapitals", L"/OutOfVideoMem", false, false},
-        CommandLineCase{"OutOfVideoMemoryWithDash", L"-outofvideomem", false, false},
-        CommandLineCase{"Both", L"/outofvideomem /autodetect", true, true},
-        CommandLineCase{"BothOtherOrder", L"other /autodetect /outofvideomem", true, true}),
+    ::testing::Values(CommandLineCase{"None", L"", false, false},
+                      CommandLineCase{"Autodetect", L"/autodetect", false, true},
+                      CommandLineCase{"QuotedAutodetect", L"\"/autodetect\"", false, true},
+                      CommandLineCase{"AutodetectInCapitals", L"/AUTODETECT", false, false},
+                      CommandLineCase{"AutodetectWithDash", L"-autodetect", false, false},
+                      CommandLineCase{"AutodetectWithValue", L"/autodetect=1", false, false},
+                      CommandLineCase{"OutOfVideoMemory", L"/outofvideomem", true, false},
+                      CommandLineCase{"OutOfVideoMemoryInCapitals", L"/OutOfVideoMem", false, false},
+                      CommandLineCase{"OutOfVideoMemoryWithDash", L"-outofvideomem", false, false},
+                      CommandLineCase{"Both", L"/outofvideomem /autodetect", true, true},
+                      CommandLineCase{"BothOtherOrder", L"other /autodetect /outofvideomem", true, true}),
     caseName<CommandLineCase>);
 
 TEST_F(UtilityEndToEnd, AutodetectWithoutAFittingProfileWarnsAndShowsTheLowestSettings) {

@@ -24,8 +24,7 @@ bool operator==(const VideoPageView& a, const VideoPageView& b) {
 }
 
 void PrintTo(const VideoPageView& view, std::ostream* out) {
-    *out << "{" << toUtf8(view.resolution) << " rate " << view.refreshRate << " vsync "
-         << view.vsync << " hdr " << view.hdr << " aa " << toUtf8(view.antialiasing)
-         << " aniso " << toUtf8(view.anisotropy) << " texture " << view.textureQuality
-         << " light " << view.lightQuality << "}";
+    *out << "{" << toUtf8(view.resolution) << " rate " << view.refreshRate << " vsync " << view.vsync
+         << " hdr " << view.hdr << " aa " << toUtf8(view.antialiasing) << " aniso " << toUtf8(view.anisotropy)
+         << " texture " << view.textureQuality << " light " << view.lightQuality << "}";
 }

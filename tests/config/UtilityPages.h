@@ -14,10 +14,10 @@ struct VideoPageView {
     std::wstring resolution;  // the selected item's text
     LPARAM refreshRate;       // the selected item's data
     bool vsync;
-    int hdr;                  // the selected item, -1 when none
+    int hdr;  // the selected item, -1 when none
     std::wstring antialiasing;
     std::wstring anisotropy;
-    int textureQuality;       // the selected item (0 is "Nízká")
+    int textureQuality;  // the selected item (0 is "Nízká")
     int lightQuality;
 
     static VideoPageView of(const DialogControls& page);

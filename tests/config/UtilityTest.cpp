@@ -12,9 +12,7 @@ const char* const kFittingProfiles =
 const char* const kForeignProfiles =
     "<Profiles><Card><Vendor>1002</Vendor><Model>6CD</Model><VSync/></Card></Profiles>";
 
-VideoPageView fittingProfileView() {
-    return {L"1024x768", 75, true, 2, L"2X", L"8X", 1, 2};
-}
+VideoPageView fittingProfileView() { return {L"1024x768", 75, true, 2, L"2X", L"8X", 1, 2}; }
 
 ConfigGameFolder& UtilityTest::prepare(const std::string& rendererLines) {
     return folder.emplace(currentTestName(), rendererLines);

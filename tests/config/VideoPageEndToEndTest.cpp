@@ -41,12 +41,10 @@ TEST_P(Resolutions, ShowsTheSizesOfAtLeast800x600AndSavesTheSelectedOne) {
     RendererFile settings;
     settings.width = c.width;
     settings.height = c.height;
-    openWith("sizes=640x480,800x600,1024x768,1024x576,1024x768,799x600,800x599,1280x1024",
-             settings);
+    openWith("sizes=640x480,800x600,1024x768,1024x576,1024x768,799x600,800x599,1280x1024", settings);
     ASSERT_TRUE(sheet->found());
     const ComboState list = page().combo(IDC_RESOLUTION);
-    EXPECT_EQ(list.texts(), (std::vector<std::wstring>{L"800x600", L"1024x768", L"1024x768",
-                                                       L"1280x1024"}));
+    EXPECT_EQ(list.texts(), (std::vector<std::wstring>{L"800x600", L"1024x768", L"1024x768", L"1280x1024"}));
     EXPECT_EQ(list.selection, c.selection);
     confirm();
     settings.width = c.savedWidth;
@@ -95,11 +93,10 @@ const std::vector<ComboItem> kSortedRates = {
 
 INSTANTIATE_TEST_SUITE_P(
     VideoPageEndToEnd, RefreshRates,
-    ::testing::Values(
-        RefreshRateCase{"Offered", "75,60,0,60,85", 75, kSortedRates, 2, 75},
-        RefreshRateCase{"NotOfferedShowsTheDefault", "75,60,0,60,85", 70, kSortedRates, 0, 0},
-        RefreshRateCase{"Default", "75,60,0,60,85", 0, kSortedRates, 0, 0},
-        RefreshRateCase{"NoRates", "", 60, {{utility_text::kDefaultRefreshRate, 0}}, 0, 0}),
+    ::testing::Values(RefreshRateCase{"Offered", "75,60,0,60,85", 75, kSortedRates, 2, 75},
+                      RefreshRateCase{"NotOfferedShowsTheDefault", "75,60,0,60,85", 70, kSortedRates, 0, 0},
+                      RefreshRateCase{"Default", "75,60,0,60,85", 0, kSortedRates, 0, 0},
+                      RefreshRateCase{"NoRates", "", 60, {{utility_text::kDefaultRefreshRate, 0}}, 0, 0}),
     caseName<RefreshRateCase>);
 
 // ---- Choosing another size keeps the chosen rate when the size has it.
@@ -123,8 +120,8 @@ TEST_P(SizeChange, KeepsTheRateWhenTheNewSizeHasIt) {
     ASSERT_TRUE(sheet->found());
     page().choose(IDC_RESOLUTION, 1);
     const ComboState rates = page().combo(IDC_REFRESH_RATE);
-    EXPECT_EQ(rates.items, (std::vector<ComboItem>{
-                               {utility_text::kDefaultRefreshRate, 0}, {L"60", 60}, {L"85", 85}}));
+    EXPECT_EQ(rates.items,
+              (std::vector<ComboItem>{{utility_text::kDefaultRefreshRate, 0}, {L"60", 60}, {L"85", 85}}));
     ASSERT_GE(rates.selection, 0);
     EXPECT_EQ(rates.items[rates.selection].data, c.shownRate);
     confirm();
@@ -168,8 +165,7 @@ TEST_P(Hdr, OffersFullHdrOnlyWithSupportAndKeepsTheFileValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(VideoPageEndToEnd, Hdr,
-                         ::testing::Values(HdrCase{"Off", "1", 0, 0},
-                                           HdrCase{"Simple", "1", 1, 1},
+                         ::testing::Values(HdrCase{"Off", "1", 0, 0}, HdrCase{"Simple", "1", 1, 1},
                                            HdrCase{"Full", "1", 2, 2},
                                            HdrCase{"SimpleWithoutFullSupport", "0", 1, 1},
                                            HdrCase{"FullWithoutFullSupport", "0", 2, -1}),
@@ -374,10 +370,8 @@ TEST_F(VideoPageEndToEnd, AutomaticSettingsWithoutAProfileWarnAndTakeTheLowest) 
     open();
     ASSERT_TRUE(sheet->found());
     EXPECT_EQ(page().click(IDC_AUTODETECT),
-              (std::vector<SeenMessageBox>{{utility_text::kCaption,
-                                            utility_text::kAutodetectFailed}}));
-    EXPECT_EQ(VideoPageView::of(page()),
-              (VideoPageView{L"800x600", 75, false, 1, kOff, kOff, 0, 0}));
+              (std::vector<SeenMessageBox>{{utility_text::kCaption, utility_text::kAutodetectFailed}}));
+    EXPECT_EQ(VideoPageView::of(page()), (VideoPageView{L"800x600", 75, false, 1, kOff, kOff, 0, 0}));
     confirm();
     RendererFile lowest;
     lowest.width = 800;

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>
+#include <gtest/gtest.h>
 
 #include "SettingsDialog.h"
 #include "config/resource.h"
@@ -58,9 +58,7 @@ struct ShownCase {
     const wchar_t* anisotropy;
 };
 
-void PrintTo(const ShownCase& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const ShownCase& c, std::ostream* out) { *out << c.name; }
 
 const ShownCase kShownCases[] = {
     {"Defaults", [](TestSettingsModel&) {}, 0, L"(původní nastavení)", 0, 0, 0, L"(vypnuto)", L"(vypnuto)"},
@@ -78,8 +76,8 @@ const ShownCase kShownCases[] = {
          m.settings().refreshRate = 75;
      },
      0, L"75", 0, 0, 0, L"(vypnuto)", L"(vypnuto)"},
-    {"RateNotOffered", [](TestSettingsModel& m) { m.settings().refreshRate = 85; },
-     0, L"(původní nastavení)", 0, 0, 0, L"(vypnuto)", L"(vypnuto)"},
+    {"RateNotOffered", [](TestSettingsModel& m) { m.settings().refreshRate = 85; }, 0, L"(původní nastavení)",
+     0, 0, 0, L"(vypnuto)", L"(vypnuto)"},
     {"HighQualities",
      [](TestSettingsModel& m) {
          m.settings().textureQuality = TextureQuality::High;
@@ -95,20 +93,21 @@ const ShownCase kShownCases[] = {
      },
      0, L"(původní nastavení)", 2, 1, 2, L"(vypnuto)", L"(vypnuto)"},
     {"HdrOutOfRangeLeavesTheList",
-     [](TestSettingsModel& m) { m.settings().hdrMode = static_cast<HdrMode>(3); },
-     0, L"(původní nastavení)", CB_ERR, 0, 0, L"(vypnuto)", L"(vypnuto)"},
-    {"AnisotropyBetweenPowersShowsTheLowerOne",
-     [](TestSettingsModel& m) { m.settings().anisotropy = 6; },
-     0, L"(původní nastavení)", 0, 0, 0, L"(vypnuto)", L"4X"},
+     [](TestSettingsModel& m) { m.settings().hdrMode = static_cast<HdrMode>(3); }, 0, L"(původní nastavení)",
+     CB_ERR, 0, 0, L"(vypnuto)", L"(vypnuto)"},
+    {"AnisotropyBetweenPowersShowsTheLowerOne", [](TestSettingsModel& m) { m.settings().anisotropy = 6; }, 0,
+     L"(původní nastavení)", 0, 0, 0, L"(vypnuto)", L"4X"},
     // Unlike antialiasing, a degree above the adapter's shows (and stays) as it is.
-    {"AnisotropyAboveTheAdapterShowsAsItIs",
-     [](TestSettingsModel& m) { m.settings().anisotropy = 32; },
-     0, L"(původní nastavení)", 0, 0, 0, L"(vypnuto)", L"32X"},
+    {"AnisotropyAboveTheAdapterShowsAsItIs", [](TestSettingsModel& m) { m.settings().anisotropy = 32; }, 0,
+     L"(původní nastavení)", 0, 0, 0, L"(vypnuto)", L"32X"},
     {"AntialiasingAboveTheAdapterShowsItsHighest",
-     [](TestSettingsModel& m) { m.settings().antialiasing = 9; m.fake.levels = 3; },
+     [](TestSettingsModel& m) {
+         m.settings().antialiasing = 9;
+         m.fake.levels = 3;
+     },
      0, L"(původní nastavení)", 0, 0, 0, L"4X", L"(vypnuto)"},
-    {"AntialiasingInRange", [](TestSettingsModel& m) { m.settings().antialiasing = 3; },
-     0, L"(původní nastavení)", 0, 0, 0, L"8X", L"(vypnuto)"},
+    {"AntialiasingInRange", [](TestSettingsModel& m) { m.settings().antialiasing = 3; }, 0,
+     L"(původní nastavení)", 0, 0, 0, L"8X", L"(vypnuto)"},
 };
 
 class VideoPageShows : public VideoPage, public ::testing::WithParamInterface<ShownCase> {};
@@ -175,9 +174,7 @@ struct AntialiasingCase {
     Texts textsGoingUp;  // after each of five presses
 };
 
-void PrintTo(const AntialiasingCase& c, std::ostream* out) {
-    *out << c.levels << " levels";
-}
+void PrintTo(const AntialiasingCase& c, std::ostream* out) { *out << c.levels << " levels"; }
 
 class AntialiasingRange : public VideoPage, public ::testing::WithParamInterface<AntialiasingCase> {};
 
@@ -196,13 +193,16 @@ TEST_P(AntialiasingRange, FollowsTheAdaptersLevels) {
     EXPECT_EQ(model.settings().antialiasing, static_cast<DWORD>(c.top));
 }
 
-INSTANTIATE_TEST_SUITE_P(VideoPage, AntialiasingRange, ::testing::Values(
-    AntialiasingCase{1, 0, {L"(vypnuto)", L"(vypnuto)", L"(vypnuto)", L"(vypnuto)", L"(vypnuto)"}},
-    AntialiasingCase{3, 2, {L"2X", L"4X", L"4X", L"4X", L"4X"}},
-    AntialiasingCase{5, 4, {L"2X", L"4X", L"8X", L"16X", L"16X"}},
-    AntialiasingCase{9, 4, {L"2X", L"4X", L"8X", L"16X", L"16X"}},
-    // No levels at all: the unsigned count less one is above 4.
-    AntialiasingCase{0, 4, {L"2X", L"4X", L"8X", L"16X", L"16X"}}));
+INSTANTIATE_TEST_SUITE_P(VideoPage, AntialiasingRange,
+                         ::testing::Values(AntialiasingCase{1,
+                                                            0,
+                                                            {L"(vypnuto)", L"(vypnuto)", L"(vypnuto)",
+                                                             L"(vypnuto)", L"(vypnuto)"}},
+                                           AntialiasingCase{3, 2, {L"2X", L"4X", L"4X", L"4X", L"4X"}},
+                                           AntialiasingCase{5, 4, {L"2X", L"4X", L"8X", L"16X", L"16X"}},
+                                           AntialiasingCase{9, 4, {L"2X", L"4X", L"8X", L"16X", L"16X"}},
+                                           // No levels at all: the unsigned count less one is above 4.
+                                           AntialiasingCase{0, 4, {L"2X", L"4X", L"8X", L"16X", L"16X"}}));
 
 TEST_F(VideoPage, HdrChangeLowersAnAntialiasingLevelThatNoLongerFits) {
     model.fake.levelsWithFullHdr = 5;
@@ -324,9 +324,10 @@ TEST_F(VideoPage, AutomaticSettingsWithoutAFittingProfileSayAfterwards) {
     open();
     MessageBoxWatch watch;
     click(videoPage(), IDC_AUTODETECT);
-    EXPECT_EQ(watch.shown, (std::vector<SeenMessageBox>{
-                               {L"config", L"Failed to choose the optimal settings preset for your "
-                                           L"video card. Minimum settings were selected."}}));
+    EXPECT_EQ(watch.shown,
+              (std::vector<SeenMessageBox>{{L"config",
+                                            L"Failed to choose the optimal settings preset for your "
+                                            L"video card. Minimum settings were selected."}}));
     EXPECT_EQ(selection(IDC_HDR), 1);
 }
 
@@ -334,8 +335,9 @@ TEST_F(VideoPage, NoVideoModeSaysSoAndQuits) {
     model.fake.sizes = {{640, 480}, {1024, 576}};
     MessageBoxWatch watch;
     open();
-    EXPECT_EQ(watch.shown, (std::vector<SeenMessageBox>{
-                               {L"config", L"Vaše grafická karta nepodporuje žádný z požadovaných videorežimů."}}));
+    EXPECT_EQ(watch.shown,
+              (std::vector<SeenMessageBox>{
+                  {L"config", L"Vaše grafická karta nepodporuje žádný z požadovaných videorežimů."}}));
     MSG quit;
     EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
 }

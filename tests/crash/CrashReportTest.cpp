@@ -31,7 +31,8 @@ struct FaultLine {
 };
 
 FaultLine faultLine(const std::string& report) {
-    static const std::regex pattern("\r\nFault address:  ([0-9A-F]+) ([0-9A-F]{2}):([0-9A-F]{8,}) ([^\r\n]*)\r\n");
+    static const std::regex pattern(
+        "\r\nFault address:  ([0-9A-F]+) ([0-9A-F]{2}):([0-9A-F]{8,}) ([^\r\n]*)\r\n");
     std::smatch match;
     FaultLine line;
     if (std::regex_search(report, match, pattern)) {
@@ -60,9 +61,11 @@ unsigned long long firstSectionStart(const fs::path& executable) {
 
 // The first frame of the plain call stack: function and source line.
 void expectTopFrame(const std::string& report, const std::string& function, int line) {
-    const std::regex pattern("Address   Frame     Function            SourceFile\r\n[0-9A-F]{8,}  [0-9A-F]{8,}  " +
-                             function + "\\+[0-9A-F]+  [^\r\n]*CrashTarget\\.cpp line " + std::to_string(line) + "\r\n");
-    EXPECT_TRUE(std::regex_search(report, pattern)) << function << " line " << line << " not on top of:\n" << report;
+    const std::regex pattern(
+        "Address   Frame     Function            SourceFile\r\n[0-9A-F]{8,}  [0-9A-F]{8,}  " + function +
+        "\\+[0-9A-F]+  [^\r\n]*CrashTarget\\.cpp line " + std::to_string(line) + "\r\n");
+    EXPECT_TRUE(std::regex_search(report, pattern)) << function << " line " << line << " not on top of:\n"
+                                                    << report;
 }
 
 void expectDumpOf(const fs::path& dump, DWORD code, unsigned long long address) {
@@ -78,14 +81,16 @@ TEST(CrashReport, AccessViolationLeavesAFullReportAndMinidumpNextToTheExecutable
     const CrashTargetFolder::Facts facts = game.facts();
     const std::string report = readFileBytes(game.folder() / L"exception.txt");
 
-    expectInOrder(report, {"//=====================================================\r\nException time: ",
-                           "\r\nException code: C0000005 ACCESS_VIOLATION\r\nFault address:  ", "\r\n\r\nModules:\r\n",
-                           "\r\ncrash_target: PDB [L]", "\r\n\r\nRegisters:\r\n", "\r\nFlags:",
-                           "\r\n\r\nCall stack:\r\nAddress   Frame     Function            SourceFile\r\n",
-                           "========================\r\nLocal Variables And Parameters\r\n\r\nCall stack:\r\n",
-                           "========================\r\nGlobal Variables\r\n"});
-    EXPECT_TRUE(std::regex_search(report, std::regex("\r\nException time: [A-Z][a-z]{2} [A-Z][a-z]{2} [ 0-9]\\d "
-                                                     "\\d\\d:\\d\\d:\\d\\d \\d{4}\r\n")));
+    expectInOrder(
+        report, {"//=====================================================\r\nException time: ",
+                 "\r\nException code: C0000005 ACCESS_VIOLATION\r\nFault address:  ", "\r\n\r\nModules:\r\n",
+                 "\r\ncrash_target: PDB [L]", "\r\n\r\nRegisters:\r\n", "\r\nFlags:",
+                 "\r\n\r\nCall stack:\r\nAddress   Frame     Function            SourceFile\r\n",
+                 "========================\r\nLocal Variables And Parameters\r\n\r\nCall stack:\r\n",
+                 "========================\r\nGlobal Variables\r\n"});
+    EXPECT_TRUE(
+        std::regex_search(report, std::regex("\r\nException time: [A-Z][a-z]{2} [A-Z][a-z]{2} [ 0-9]\\d "
+                                             "\\d\\d:\\d\\d:\\d\\d \\d{4}\r\n")));
     EXPECT_EQ(report.substr(report.size() - 4), "\r\n\r\n");
 
     const FaultLine fault = faultLine(report);
@@ -96,11 +101,13 @@ TEST(CrashReport, AccessViolationLeavesAFullReportAndMinidumpNextToTheExecutable
     const std::string registers = section(report, "\r\nRegisters:\r\n");
     char instructionPointer[64];
 #if defined(_M_X64) || defined(__x86_64__)
-    std::snprintf(instructionPointer, sizeof instructionPointer, "\r\nCS:RIP:0033:%016llX\r\n", fault.address);
-    expectInOrder(registers, {"\r\nRAX:", "\r\nRBX:", "\r\nRCX:", "\r\nRDX:", "\r\nRSI:", "\r\nRDI:", "\r\nR8:",
-                              "\r\nR15:", instructionPointer, "SS:RSP:", "  RBP:", "\r\nDS:"});
+    std::snprintf(instructionPointer, sizeof instructionPointer, "\r\nCS:RIP:0033:%016llX\r\n",
+                  fault.address);
+    expectInOrder(registers, {"\r\nRAX:", "\r\nRBX:", "\r\nRCX:", "\r\nRDX:", "\r\nRSI:", "\r\nRDI:",
+                              "\r\nR8:", "\r\nR15:", instructionPointer, "SS:RSP:", "  RBP:", "\r\nDS:"});
 #else
-    std::snprintf(instructionPointer, sizeof instructionPointer, "\r\nCS:EIP:%04X:%08llX\r\n", 0x23u, fault.address);
+    std::snprintf(instructionPointer, sizeof instructionPointer, "\r\nCS:EIP:%04X:%08llX\r\n", 0x23u,
+                  fault.address);
     expectInOrder(registers, {"\r\nEAX:", "\r\nEDI:", instructionPointer, "SS:ESP:", "  EBP:", "\r\nDS:"});
 #endif
     expectTopFrame(report, kInAnonymousNamespace + "crashWithLocals", facts.faultLine);
@@ -112,10 +119,8 @@ TEST(CrashReport, AccessViolationLeavesAFullReportAndMinidumpNextToTheExecutable
                    "\tLocal 'answer'@4 = 1A\r\n", "\tLocal 'half'@8 = 2.500000\r\n",
                    "\tLocal 'pair'@16 Pair\r\n\t\t count = 3\r\n\t\t ratio = 0.250000\r\n\r\n",
                    // Enumerators have no place in the value: their lines show no value.
-                   "\tLocal 'shade'@4 Shade\r\n\t\t Light\r\n\t\t Dark\r\n\r\n",
-                   "\tLocal 'name'@12\r\n",
-                   "\tLocal 'unreadable'@" + kPointerSize + " = 10\r\n",
-                   "\r\n\r\n", "wmain+"});
+                   "\tLocal 'shade'@4 Shade\r\n\t\t Light\r\n\t\t Dark\r\n\r\n", "\tLocal 'name'@12\r\n",
+                   "\tLocal 'unreadable'@" + kPointerSize + " = 10\r\n", "\r\n\r\n", "wmain+"});
 #else
     // Wine's debugging library gives the variables of i686 frames no location.
     expectInOrder(section(report, "Local Variables And Parameters"),
@@ -181,8 +186,8 @@ TEST(CrashReport, AnExceptionThatNothingCatchesIsReportedFromTheFrameThatThrewIt
     EXPECT_EQ(game.crash(L"uncaught", user), terminate);
     const std::string report = readFileBytes(user / L"exception.txt");
     expectInOrder(report, {"\r\nException code: E0474D01 TERMINATE\r\n", "\r\nCall stack:\r\n",
-                           "  " + kInAnonymousNamespace + "throwNeverCaught+", "CrashTarget.cpp line ", "  wmain+",
-                           "\r\nGlobal Variables\r\n"});
+                           "  " + kInAnonymousNamespace + "throwNeverCaught+", "CrashTarget.cpp line ",
+                           "  wmain+", "\r\nGlobal Variables\r\n"});
     expectDumpOf(user / L"exception.dmp", terminate, faultLine(report).address);
 }
 
@@ -196,11 +201,12 @@ TEST(CrashReport, TwoThreadsFailingAtOnceLeaveOneReportOfOneOfThem) {
     ASSERT_TRUE(code == access.code || code == EXCEPTION_BREAKPOINT) << std::hex << code;
     const std::string report = readFileBytes(user / L"exception.txt");
     char codeLine[96];
-    std::snprintf(codeLine, sizeof codeLine, "\r\nException code: %08lX %s\r\n", static_cast<unsigned long>(code),
-                  code == access.code ? access.name : "BREAKPOINT");
-    expectInOrder(report, {codeLine, "\r\nCall stack:\r\n",
-                           "  " + kInAnonymousNamespace + (code == access.code ? "failByAccess+" : "failAtBreakpoint+"),
-                           "\r\nGlobal Variables\r\n"});
+    std::snprintf(codeLine, sizeof codeLine, "\r\nException code: %08lX %s\r\n",
+                  static_cast<unsigned long>(code), code == access.code ? access.name : "BREAKPOINT");
+    expectInOrder(
+        report, {codeLine, "\r\nCall stack:\r\n",
+                 "  " + kInAnonymousNamespace + (code == access.code ? "failByAccess+" : "failAtBreakpoint+"),
+                 "\r\nGlobal Variables\r\n"});
     EXPECT_EQ(report.find("Exception code:"), report.rfind("Exception code:")) << report;
     expectDumpOf(user / L"exception.dmp", code, faultLine(report).address);
 }
@@ -217,4 +223,4 @@ TEST(CrashReport, AFaultWhileTheTextIsWrittenLeavesTheMinidumpAndTheTextSoFar) {
     expectDumpOf(user / L"exception.dmp", EXCEPTION_BREAKPOINT, faultLine(report).address);
 }
 
-} // namespace
+}  // namespace

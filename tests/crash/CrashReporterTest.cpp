@@ -37,7 +37,8 @@ LONG reportException(DWORD code) {
 }
 
 TEST(CrashReporter, EachFileIsWrittenEvenWhenTheOtherCannotBe) {
-    const fs::path folder = fs::temp_directory_path() / ("crash_reporter_test." + std::to_string(GetCurrentProcessId()));
+    const fs::path folder =
+        fs::temp_directory_path() / ("crash_reporter_test." + std::to_string(GetCurrentProcessId()));
     fs::create_directories(folder);
     // Missing folders are made, but not where a file stands in the way.
     const fs::path report = folder / L"My Games" / L"Product" / L"exception.txt";
@@ -72,4 +73,4 @@ TEST(CrashReporter, EachFileIsWrittenEvenWhenTheOtherCannotBe) {
     fs::remove_all(folder);
 }
 
-} // namespace
+}  // namespace

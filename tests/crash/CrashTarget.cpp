@@ -56,7 +56,8 @@ __attribute__((noinline)) int crashWithLocals(const char* text, int* target) {
     const char* unreadable = reinterpret_cast<const char*>(static_cast<DWORD_PTR>(0x10));
     const int faultLine = __LINE__ + 2;
     writeFacts(faultLine);
-    *target = answer + static_cast<int>(half) + pair.count + shade + name[0] + text[0] + (unreadable != nullptr);
+    *target =
+        answer + static_cast<int>(half) + pair.count + shade + name[0] + text[0] + (unreadable != nullptr);
     return *target;
 }
 
@@ -118,7 +119,7 @@ BOOL WINAPI refuseSymbolEngine(HANDLE, PCSTR, BOOL) {
     return FALSE;
 }
 
-} // namespace
+}  // namespace
 
 int wmain(int argc, wchar_t** argv) {
     CCrashReporter reporter;
@@ -138,8 +139,8 @@ int wmain(int argc, wchar_t** argv) {
         delete[] allocateTooMuch();
     else if (mode == L"twothreads")
         failOnTwoThreadsAtOnce();
-    else if (mode == L"reporterfault" &&
-             replaceImport("dbghelp.dll", "SymInitialize", reinterpret_cast<const void*>(faultingSymbolEngine)))
+    else if (mode == L"reporterfault" && replaceImport("dbghelp.dll", "SymInitialize",
+                                                       reinterpret_cast<const void*>(faultingSymbolEngine)))
         stopAtBreakpoint();
     else if (mode == L"nosymbols" &&
              replaceImport("dbghelp.dll", "SymInitialize", reinterpret_cast<const void*>(refuseSymbolEngine)))

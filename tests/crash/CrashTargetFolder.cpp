@@ -12,12 +12,13 @@ namespace {
 // Longer than a crash report with its minidump takes on a loaded machine, shorter than the
 // test's own limit.
 constexpr DWORD kCrashWaitMs = 150000;
-} // namespace
+}  // namespace
 
 CrashTargetFolder::CrashTargetFolder() {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
     folder_ = fs::temp_directory_path() / L"crash_tests" /
-              (std::string(test->test_suite_name()) + "." + test->name() + "." + std::to_string(GetCurrentProcessId()));
+              (std::string(test->test_suite_name()) + "." + test->name() + "." +
+               std::to_string(GetCurrentProcessId()));
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     const fs::path dwarfFree = fs::path(getModuleFolder()) / L"dwarf-free";
@@ -37,8 +38,8 @@ DWORD CrashTargetFolder::crash(const std::wstring& mode, const fs::path& reportF
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};
-    if (!CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, folder_.c_str(), &startup,
-                        &process)) {
+    if (!CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, folder_.c_str(),
+                        &startup, &process)) {
         ADD_FAILURE() << "crash_target did not start: " << GetLastError();
         return 0;
     }

@@ -13,11 +13,16 @@ TEST(ExceptionName, KnownCodesHaveThePlatformNameWithoutPrefix) {
         DWORD code;
         const char* name;
     } cases[] = {
-        {0x80000001, "GUARD_PAGE"},          {0x80000003, "BREAKPOINT"},
-        {0xC0000005, "ACCESS_VIOLATION"},    {0xC000001D, "ILLEGAL_INSTRUCTION"},
-        {0xC000008E, "FLT_DIVIDE_BY_ZERO"},  {0xC0000094, "INT_DIVIDE_BY_ZERO"},
-        {0xC00000FD, "STACK_OVERFLOW"},      {0xC0000417, "INVALID_CRUNTIME_PARAMETER"},
-        {0x40000015, "ABORT"},               {0xE0474D01, "TERMINATE"},
+        {0x80000001, "GUARD_PAGE"},
+        {0x80000003, "BREAKPOINT"},
+        {0xC0000005, "ACCESS_VIOLATION"},
+        {0xC000001D, "ILLEGAL_INSTRUCTION"},
+        {0xC000008E, "FLT_DIVIDE_BY_ZERO"},
+        {0xC0000094, "INT_DIVIDE_BY_ZERO"},
+        {0xC00000FD, "STACK_OVERFLOW"},
+        {0xC0000417, "INVALID_CRUNTIME_PARAMETER"},
+        {0x40000015, "ABORT"},
+        {0xE0474D01, "TERMINATE"},
         {0xE0474D02, "PURE_VIRTUAL_CALL"},
     };
     for (const auto& c : cases)
@@ -27,8 +32,8 @@ TEST(ExceptionName, KnownCodesHaveThePlatformNameWithoutPrefix) {
 // The system's message text for a code from NTDLL's message table (Wine's NTDLL has none).
 std::string systemMessage(DWORD code) {
     char text[512] = {};
-    FormatMessageA(FORMAT_MESSAGE_FROM_HMODULE | FORMAT_MESSAGE_IGNORE_INSERTS, GetModuleHandleA("NTDLL.DLL"), code,
-                   0, text, sizeof text, nullptr);
+    FormatMessageA(FORMAT_MESSAGE_FROM_HMODULE | FORMAT_MESSAGE_IGNORE_INSERTS, GetModuleHandleA("NTDLL.DLL"),
+                   code, 0, text, sizeof text, nullptr);
     return text;
 }
 
@@ -39,4 +44,4 @@ TEST(ExceptionName, OtherCodesTakeTheSystemMessageOrNoNameAtAll) {
     EXPECT_STREQ(exceptionName(0xE0424242), "");
 }
 
-} // namespace
+}  // namespace

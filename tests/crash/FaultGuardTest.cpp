@@ -26,4 +26,4 @@ TEST(FaultGuard, AFaultEndsOnlyTheGuardedCall) {
     EXPECT_EQ(calls, 2);
 }
 
-} // namespace
+}  // namespace

@@ -37,7 +37,8 @@ bool replaceImport(const char* library, const char* function, const void* replac
             if (!namesFunction(base, *name, function))
                 continue;
             DWORD protection = 0;
-            if (!VirtualProtect(&address->u1.Function, sizeof address->u1.Function, PAGE_READWRITE, &protection))
+            if (!VirtualProtect(&address->u1.Function, sizeof address->u1.Function, PAGE_READWRITE,
+                                &protection))
                 return false;
             address->u1.Function = reinterpret_cast<ULONG_PTR>(replacement);
             VirtualProtect(&address->u1.Function, sizeof address->u1.Function, protection, &protection);

@@ -13,8 +13,8 @@ int dataInTheExecutable = 5;
 // The section of the running executable that holds `address`, found by name in its headers.
 const IMAGE_SECTION_HEADER* sectionHolding(const void* address, WORD& number) {
     const auto* image = reinterpret_cast<const BYTE*>(GetModuleHandleW(nullptr));
-    const auto* headers =
-        reinterpret_cast<const IMAGE_NT_HEADERS*>(image + reinterpret_cast<const IMAGE_DOS_HEADER*>(image)->e_lfanew);
+    const auto* headers = reinterpret_cast<const IMAGE_NT_HEADERS*>(
+        image + reinterpret_cast<const IMAGE_DOS_HEADER*>(image)->e_lfanew);
     const IMAGE_SECTION_HEADER* sections = IMAGE_FIRST_SECTION(headers);
     const auto relative = static_cast<DWORD_PTR>(static_cast<const BYTE*>(address) - image);
     for (number = 0; number < headers->FileHeader.NumberOfSections; ++number) {
@@ -63,4 +63,4 @@ TEST(LogicalAddress, AnAddressOutsideEveryModuleHasNoModuleSectionOrOffset) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -45,4 +45,4 @@ TEST(ReportFile, APieceLongerThanItsBufferIsCutAndKeepsItsLineEnd) {
     EXPECT_EQ(written, "\t" + longName.substr(0, 1020) + "\r\nnext 1\r\n");
 }
 
-} // namespace
+}  // namespace

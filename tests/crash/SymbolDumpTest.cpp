@@ -96,7 +96,8 @@ TEST_F(SymbolDump, FrameRelativeLocalsAreReadFromTheFrame) {
     symbol.info.Address = 0x40;
     STACKFRAME64 frame = {};
     frame.AddrFrame.Offset = reinterpret_cast<DWORD_PTR>(&local) - 0x40;
-    EXPECT_EQ(formatted(symbol.info, &frame), "Local 'dumpPair'@16 DumpPair\r\n\t\t count = 3\r\n\t\t ratio = 0.250000\r\n");
+    EXPECT_EQ(formatted(symbol.info, &frame),
+              "Local 'dumpPair'@16 DumpPair\r\n\t\t count = 3\r\n\t\t ratio = 0.250000\r\n");
 
     symbol.info.Flags = SYMFLAG_REGREL | SYMFLAG_LOCAL | SYMFLAG_PARAMETER;
     EXPECT_EQ(formatted(symbol.info, &frame).substr(0, 20), "Parameter 'dumpPair'");
@@ -137,7 +138,8 @@ TEST_F(SymbolDump, ASymbolThatCannotBeReadIsPuntedAndTheOthersGoOn) {
     closeReportFile();
     const std::string written = readFileBytes(path);
     std::filesystem::remove(path);
-    EXPECT_EQ(written, "punting on symbol unreadable\r\npunting on symbol frameless\r\n\t'dumpHalf'@8 = 2.500000\r\n");
+    EXPECT_EQ(written,
+              "punting on symbol unreadable\r\npunting on symbol frameless\r\n\t'dumpHalf'@8 = 2.500000\r\n");
 }
 
 std::string value(DWORD basicType, ULONG64 length, const void* address) {
@@ -181,12 +183,14 @@ TEST(FormatValue, ByLengthAndBasicType) {
         {kInt, 0x100000004ULL, &number, ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(value(c.basicType, c.length, c.address), c.text) << "type " << c.basicType << " length " << c.length;
+        EXPECT_EQ(value(c.basicType, c.length, c.address), c.text)
+            << "type " << c.basicType << " length " << c.length;
 }
 
 TEST(FormatValue, TextThatRunsIntoUnreadableMemoryShowsThePointer) {
     const DWORD page = 4096;
-    auto* pages = static_cast<char*>(VirtualAlloc(nullptr, 2 * page, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+    auto* pages =
+        static_cast<char*>(VirtualAlloc(nullptr, 2 * page, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
     ASSERT_NE(pages, nullptr);
     DWORD old = 0;
     ASSERT_TRUE(VirtualProtect(pages + page, page, PAGE_NOACCESS, &old));
@@ -195,9 +199,10 @@ TEST(FormatValue, TextThatRunsIntoUnreadableMemoryShowsThePointer) {
     EXPECT_EQ(value(kChar, sizeof(void*), &ending), " = \"abc\"");
     pages[page - 1] = 'd';
     char expected[64];
-    std::snprintf(expected, sizeof expected, " = %llX", static_cast<unsigned long long>(reinterpret_cast<DWORD_PTR>(ending)));
+    std::snprintf(expected, sizeof expected, " = %llX",
+                  static_cast<unsigned long long>(reinterpret_cast<DWORD_PTR>(ending)));
     EXPECT_EQ(value(kChar, sizeof(void*), &ending), expected);
     VirtualFree(pages, 0, MEM_RELEASE);
 }
 
-} // namespace
+}  // namespace

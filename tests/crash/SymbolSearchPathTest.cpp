@@ -68,4 +68,4 @@ TEST(SymbolSearchPath, LeavesOutWhatDoesNotFitWhole) {
     EXPECT_EQ(searchPath(start.size() + 300), start + ";" + longest + "\\System32");
 }
 
-} // namespace
+}  // namespace

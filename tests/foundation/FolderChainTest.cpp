@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include "support/FileBytes.h"
 #include "support/ScratchFolder.h"

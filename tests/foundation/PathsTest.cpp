@@ -17,9 +17,7 @@ TEST(Paths, CombineDropsLeadingSeparatorsOfThePart) {
     EXPECT_EQ(combinePath(L"C:\\a\\b", L"..\\c"), L"C:\\a\\c");
 }
 
-TEST(Paths, CombineTooLongGivesEmpty) {
-    EXPECT_EQ(combinePath(L"C:\\a", std::wstring(300, L'x')), L"");
-}
+TEST(Paths, CombineTooLongGivesEmpty) { EXPECT_EQ(combinePath(L"C:\\a", std::wstring(300, L'x')), L""); }
 
 TEST(Paths, ModuleFolderIsTheExecutablesFolder) {
     wchar_t name[MAX_PATH];

@@ -9,9 +9,7 @@
 
 namespace {
 
-const unsigned short* units(const wchar_t* text) {
-    return reinterpret_cast<const unsigned short*>(text);
-}
+const unsigned short* units(const wchar_t* text) { return reinterpret_cast<const unsigned short*>(text); }
 
 TEST(SafeStringSlots, CastAnswersOnlyItsOwnIdentifier) {
     std::wstring wide;

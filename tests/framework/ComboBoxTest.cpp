@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include "framework/ComboBox.h"
 #include "support/DroppedList.h"
@@ -20,9 +20,7 @@ struct DroppedWidthCase {
     std::vector<std::wstring> items;
 };
 
-void PrintTo(const DroppedWidthCase& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const DroppedWidthCase& c, std::ostream* out) { *out << c.name; }
 
 // More items than an open list shows at once, the longest among them.
 std::vector<std::wstring> manyItems() {
@@ -37,14 +35,13 @@ class DroppedWidth : public ::testing::TestWithParam<DroppedWidthCase> {
 protected:
     DroppedWidth() {
         // A font much larger than the system's: a width measured in any other font falls short.
-        font_ = CreateFontW(-28, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                            DEFAULT_PITCH, L"Tahoma");
-        parent_ = CreateWindowExW(0, L"Static", L"", WS_POPUP, 0, 0, 400, 300,
-                                  nullptr, nullptr, nullptr, nullptr);
-        list_.m_hWnd = CreateWindowExW(0, L"ComboBox", L"",
-                                       WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | WS_VSCROLL, 10,
-                                       10, kControlWidth, 200, parent_, nullptr, nullptr, nullptr);
+        font_ = CreateFontW(-28, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Tahoma");
+        parent_ =
+            CreateWindowExW(0, L"Static", L"", WS_POPUP, 0, 0, 400, 300, nullptr, nullptr, nullptr, nullptr);
+        list_.m_hWnd =
+            CreateWindowExW(0, L"ComboBox", L"", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | WS_VSCROLL, 10,
+                            10, kControlWidth, 200, parent_, nullptr, nullptr, nullptr);
         list_.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font_));
     }
     ~DroppedWidth() override {
@@ -74,8 +71,6 @@ INSTANTIATE_TEST_SUITE_P(
     ComboBox, DroppedWidth,
     ::testing::Values(DroppedWidthCase{"LongerThanTheControl", {L"(původní nastavení)", L"60"}},
                       DroppedWidthCase{"MoreItemsThanTheListShows", manyItems()}),
-    [](const ::testing::TestParamInfo<DroppedWidthCase>& info) {
-        return std::string(info.param.name);
-    });
+    [](const ::testing::TestParamInfo<DroppedWidthCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>
+#include <gtest/gtest.h>
 
 #include "framework/MessageMap.h"
 #include "framework/Wnd.h"
@@ -52,9 +52,7 @@ struct DispatchCase {
     const char* handler;  // empty: not handled
 };
 
-void PrintTo(const DispatchCase& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const DispatchCase& c, std::ostream* out) { *out << c.name; }
 
 const DispatchCase kCases[] = {
     {"OwnEntryHidesTheBases", WM_COMMAND, BN_CLICKED, 1, "derived clicked"},

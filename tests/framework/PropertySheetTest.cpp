@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>
+#include <gtest/gtest.h>
 
 #include "TestResources.h"
 #include "framework/ComboBox.h"
@@ -289,8 +289,8 @@ TEST_F(PropertySheetTest, ModalRunEndsWithTheButtonPressed) {
 }
 
 TEST_F(PropertySheetTest, ModalRunDisablesItsOwnerUntilItEnds) {
-    CWnd owner(CreateWindowExW(0, L"Static", L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr,
-                               nullptr, nullptr));
+    CWnd owner(
+        CreateWindowExW(0, L"Static", L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr));
     TestPage page(IDD_FIRST_PAGE);
     CPropertySheet modal(IDS_TEST_CAPTION, &owner);
     modal.AddPage(&page);

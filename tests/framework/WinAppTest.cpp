@@ -3,8 +3,8 @@
 
 #include <new>
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include "TestResources.h"
 #include "framework/MessageBox.h"
@@ -39,8 +39,8 @@ TEST(WinApp, CaptionsMessageBoxesWithItsName) {
     MessageBoxWatch watch;
     EXPECT_EQ(AfxMessageBox(IDS_TEST_MESSAGE, MB_ICONWARNING), IDOK);
     EXPECT_EQ(AfxMessageBox(L"text", MB_OK), IDOK);
-    EXPECT_EQ(watch.shown, (std::vector<SeenMessageBox>{
-                               {L"Zkouška", L"Zpráva ze seznamu řetězců"}, {L"Zkouška", L"text"}}));
+    EXPECT_EQ(watch.shown, (std::vector<SeenMessageBox>{{L"Zkouška", L"Zpráva ze seznamu řetězců"},
+                                                        {L"Zkouška", L"text"}}));
 }
 
 class FailingApp : public CWinApp {
@@ -64,8 +64,8 @@ TEST(WinApp, RunEndsAtOnceWithoutAMainWindow) {
 TEST(WinApp, RunEndsWhenTheMainWindowIsGone) {
     TestApp app;
     CWnd window;
-    window.Attach(CreateWindowExW(0, L"Static", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                  nullptr, nullptr));
+    window.Attach(
+        CreateWindowExW(0, L"Static", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr));
     app.m_pMainWnd = &window;
     PostMessageW(window.m_hWnd, WM_CLOSE, 0, 0);
     EXPECT_EQ(app.Run(), 7);

@@ -9,25 +9,26 @@ int __stdcall popsLessThanDeclared(int first, int second);
 int __stdcall popsWithoutArguments(void);
 int __stdcall popsAsDeclared(int first, int second);
 
-__asm__(".text\n"
-        ".globl _popsMoreThanDeclared@8\n"
-        "_popsMoreThanDeclared@8:\n"
-        "  movl 4(%esp), %eax\n"
-        "  ret $12\n"
-        ".globl _popsLessThanDeclared@8\n"
-        "_popsLessThanDeclared@8:\n"
-        "  movl 4(%esp), %eax\n"
-        "  ret $4\n"
-        ".globl _popsWithoutArguments@0\n"
-        "_popsWithoutArguments@0:\n"
-        "  xorl %eax, %eax\n"
-        "  ret $4\n"
-        ".globl _popsAsDeclared@8\n"
-        "_popsAsDeclared@8:\n"
-        "  movl 4(%esp), %eax\n"
-        "  ret $8\n");
+__asm__(
+    ".text\n"
+    ".globl _popsMoreThanDeclared@8\n"
+    "_popsMoreThanDeclared@8:\n"
+    "  movl 4(%esp), %eax\n"
+    "  ret $12\n"
+    ".globl _popsLessThanDeclared@8\n"
+    "_popsLessThanDeclared@8:\n"
+    "  movl 4(%esp), %eax\n"
+    "  ret $4\n"
+    ".globl _popsWithoutArguments@0\n"
+    "_popsWithoutArguments@0:\n"
+    "  xorl %eax, %eax\n"
+    "  ret $4\n"
+    ".globl _popsAsDeclared@8\n"
+    "_popsAsDeclared@8:\n"
+    "  movl 4(%esp), %eax\n"
+    "  ret $8\n");
 
 int main(void) {
-  return popsMoreThanDeclared(1, 2) + popsLessThanDeclared(3, 4) + popsWithoutArguments() +
-         popsAsDeclared(5, 6);
+    return popsMoreThanDeclared(1, 2) + popsLessThanDeclared(3, 4) + popsWithoutArguments() +
+           popsAsDeclared(5, 6);
 }

@@ -33,8 +33,7 @@ TEST(OutsideModule, RunsInTheGameAndCallsBackThroughTheKitsNames) {
     GameFolder folder(currentTestName());
     folder.useLibrary(outsideBuilds() + L"\\outside\\GameModule.dll", L"GameModule.dll");
     folder.writeData(L"info.xml", "company=" + toUtf8(folder.company()) + "\nproduct=" +
-                                      toUtf8(folder.product()) + "\ntitle=" +
-                                      toUtf8(folder.title()) + "\n");
+                                      toUtf8(folder.product()) + "\ntitle=" + toUtf8(folder.title()) + "\n");
     folder.writeData(L"config.xml", "<Config><Bonus>2</Bonus></Config>");
     folder.writeData(L"game.xml", "<Game><Score>40</Score></Game>");
 
@@ -52,10 +51,9 @@ TEST(KitSamples, FirstStartThenTheGame) {
     folder.useLibrary(builds + L"\\RendererD3D.dll", L"RendererD3D.dll");
     for (const wchar_t* data : {L"config.xml", L"game.xml", L"profiles.xml"})
         folder.writeData(data, readFileIfAny(builds + L"\\data\\" + data).value());
-    folder.writeData(L"info.xml", "<Info><Company>" + toUtf8(folder.company()) +
-                                      "</Company><Product>" + toUtf8(folder.product()) +
-                                      "</Product><Title>" + toUtf8(folder.title()) +
-                                      "</Title></Info>");
+    folder.writeData(L"info.xml", "<Info><Company>" + toUtf8(folder.company()) + "</Company><Product>" +
+                                      toUtf8(folder.product()) + "</Product><Title>" +
+                                      toUtf8(folder.title()) + "</Title></Info>");
     folder.removeRegistryKey();
     const std::wstring shared = folder.sharedDataFolder();
     std::filesystem::remove_all(std::filesystem::path(shared));

@@ -2,6 +2,4 @@
 
 #include "foundation/Paths.h"
 
-std::wstring outsideBuilds() {
-    return getFullPath(combinePath(getModuleFolder(), L"..\\kit-test"));
-}
+std::wstring outsideBuilds() { return getFullPath(combinePath(getModuleFolder(), L"..\\kit-test")); }

@@ -46,16 +46,14 @@ const std::vector<std::wstring> kWholeRun = {
     L"destroy result",
     L"destroy module"};
 
-std::wstring platformLibrary(const wchar_t* name) {
-    return outsideBuilds() + L"\\platform\\" + name;
-}
+std::wstring platformLibrary(const wchar_t* name) { return outsideBuilds() + L"\\platform\\" + name; }
 
 // The platform compiler's game module in the folder, with the documents above and "info.xml" in
 // its own format: company, product and title, a line each.
 void usePlatformModule(const GameFolder& folder) {
     folder.useLibrary(platformLibrary(L"GameModule.dll"), L"GameModule.dll");
-    folder.writeData(L"info.xml", toUtf8(folder.company()) + "\n" + toUtf8(folder.product()) +
-                                      "\n" + toUtf8(folder.title()) + "\n");
+    folder.writeData(L"info.xml", toUtf8(folder.company()) + "\n" + toUtf8(folder.product()) + "\n" +
+                                      toUtf8(folder.title()) + "\n");
     folder.writeData(L"config.xml", kConfig);
     folder.writeData(L"game.xml", kGame);
 }
@@ -84,9 +82,7 @@ struct ModuleFailure {
     std::vector<std::wstring> destroyed;
 };
 
-void PrintTo(const ModuleFailure& failure, std::ostream* out) {
-    *out << failure.name;
-}
+void PrintTo(const ModuleFailure& failure, std::ostream* out) { *out << failure.name; }
 
 class PlatformAbiFailures : public ::testing::TestWithParam<ModuleFailure> {};
 
@@ -102,16 +98,19 @@ TEST_P(PlatformAbiFailures, ShowTheModulesTextAndEndEveryObject) {
     EXPECT_EQ(linesStartingWith(moduleRecord(folder), {L"destroy"}), failure.destroyed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PlatformAbi, PlatformAbiFailures,
-    ::testing::Values(
-        ModuleFailure{"ModuleNotMade", L"config.xml", "<Config><Speed>1</Speed></Config>",
-                      L"Can't create game module: config.xml has no Bonus",
-                      {L"destroy info", L"destroy factory"}},
-        ModuleFailure{"RunFails", L"game.xml", "<Game><Start>0 0 0</Start></Game>",
-                      L"game.xml has no Level",
-                      {L"destroy info", L"destroy factory", L"destroy module"}}),
-    [](const ::testing::TestParamInfo<ModuleFailure>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(PlatformAbi, PlatformAbiFailures,
+                         ::testing::Values(ModuleFailure{"ModuleNotMade",
+                                                         L"config.xml",
+                                                         "<Config><Speed>1</Speed></Config>",
+                                                         L"Can't create game module: config.xml has no Bonus",
+                                                         {L"destroy info", L"destroy factory"}},
+                                           ModuleFailure{
+                                               "RunFails",
+                                               L"game.xml",
+                                               "<Game><Start>0 0 0</Start></Game>",
+                                               L"game.xml has no Level",
+                                               {L"destroy info", L"destroy factory", L"destroy module"}}),
+                         [](const ::testing::TestParamInfo<ModuleFailure>& info) { return info.param.name; });
 
 // The first start with both libraries: the settings utility shows what the renderer library
 // enumerates and chooses by its identifiers, and the game runs after it.
@@ -135,8 +134,7 @@ TEST(PlatformAbi, FirstStartDescribesTheAdapterThenTheGameRuns) {
     ASSERT_TRUE(sheet.found());
     const DialogControls page = sheet.page();
     const ComboState resolutions = page.combo(IDC_RESOLUTION);
-    EXPECT_EQ(resolutions.texts(), (std::vector<std::wstring>{L"800x600", L"1024x768",
-                                                              L"1280x1024"}));
+    EXPECT_EQ(resolutions.texts(), (std::vector<std::wstring>{L"800x600", L"1024x768", L"1280x1024"}));
     EXPECT_EQ(resolutions.selection, 2);
     const ComboState rates = page.combo(IDC_REFRESH_RATE);
     std::vector<LPARAM> rateData;
@@ -159,11 +157,10 @@ TEST(PlatformAbi, FirstStartDescribesTheAdapterThenTheGameRuns) {
     for (const char* chosen : {"<Width>1280</Width>", "<Height>1024</Height>",
                                "<RefreshRate>85</RefreshRate>", "<Anisotropy>4</Anisotropy>"})
         EXPECT_NE(settings.find(chosen), std::string::npos) << chosen << " in\n" << settings;
-    const std::vector<std::wstring> renderer =
-        recordLines(folder.programFolder() + L"\\RendererD3D.log");
+    const std::vector<std::wstring> renderer = recordLines(folder.programFolder() + L"\\RendererD3D.log");
     EXPECT_EQ(linesStartingWith(renderer, {L"create", L"destroy"}),
-              (std::vector<std::wstring>{L"createFactory", L"createRendererDesc",
-                                         L"destroy factory", L"destroy desc"}));
+              (std::vector<std::wstring>{L"createFactory", L"createRendererDesc", L"destroy factory",
+                                         L"destroy desc"}));
     EXPECT_EQ(linesStartingWith(renderer, {L"enumResolutions"}),
               std::vector<std::wstring>(1, L"enumResolutions 800x600 1024x768 1280x1024"));
     for (const std::wstring& line : renderer)

@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include "foundation/Paths.h"
 #include "foundation/Utf8.h"
@@ -38,23 +38,22 @@ void expectReportOfTheModulesCrash(const fs::path& folder, const GameFolder& gam
     const std::string module = toUtf8(combinePath(game.programFolder(), L"GameModule.dll"));
     for (const std::string& text :
          {std::string("\r\nException code: C0000005 ACCESS_VIOLATION\r\n"), " " + module + "\r\n",
-          std::string("\r\ngame: "), std::string("\r\nRegisters:\r\n"), std::string("  crashWhen+"), std::string("  ") + function + "+",
-          std::string("  runGame+"), std::string("  WinMain+"), std::string("Local Variables And Parameters\r\n"),
-          std::string("Global Variables\r\n")})
+          std::string("\r\ngame: "), std::string("\r\nRegisters:\r\n"), std::string("  crashWhen+"),
+          std::string("  ") + function + "+", std::string("  runGame+"), std::string("  WinMain+"),
+          std::string("Local Variables And Parameters\r\n"), std::string("Global Variables\r\n")})
         EXPECT_NE(report.find(text), std::string::npos) << text << "\nnot in:\n" << report;
-    // The program databases answer for both images: the launcher's frame shows its variables,
-    // a structure member by member (on i686 Wine's debugging library gives them no location).
+        // The program databases answer for both images: the launcher's frame shows its variables,
+        // a structure member by member (on i686 Wine's debugging library gives them no location).
 #if defined(_M_X64) || defined(__x86_64__)
-    expectInOrder(report, {"\r\ngame: PDB [L]\r\n", "Local Variables And Parameters\r\n",
-                           "  runGame+", "\tParameter 'error'@8 = ",
-                           "\tLocal 'objects'@", " CGameObjects\r\n\t\t library = ",
-                           "\tLocal 'folders'@", "StartupFolders\r\n\t\t exeFolder\r\n",
-                           "  WinMain+"});
+    expectInOrder(report, {"\r\ngame: PDB [L]\r\n", "Local Variables And Parameters\r\n", "  runGame+",
+                           "\tParameter 'error'@8 = ", "\tLocal 'objects'@",
+                           " CGameObjects\r\n\t\t library = ", "\tLocal 'folders'@",
+                           "StartupFolders\r\n\t\t exeFolder\r\n", "  WinMain+"});
 #else
-    expectInOrder(report, {"\r\ngame: PDB [L]\r\n", "Local Variables And Parameters\r\n",
-                           "  runGame+", "\tParameter 'error'@4 (location unknown)\r\n",
-                           "\tLocal 'objects'@", " (location unknown)\r\n",
-                           "\tLocal 'folders'@", " (location unknown)\r\n", "  WinMain+"});
+    expectInOrder(report,
+                  {"\r\ngame: PDB [L]\r\n", "Local Variables And Parameters\r\n", "  runGame+",
+                   "\tParameter 'error'@4 (location unknown)\r\n", "\tLocal 'objects'@",
+                   " (location unknown)\r\n", "\tLocal 'folders'@", " (location unknown)\r\n", "  WinMain+"});
 #endif
     EXPECT_NE(report.find("\r\ngamemodule: PDB [L]\r\n"), std::string::npos) << report;
     const DumpException dumped = readDumpException(folder / L"exception.dmp");
@@ -160,8 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // On a thread the module started, while the game's thread waits: the walk goes on to the
         // system's start of that thread, in kernel32 (named there on x86-64 only).
-        Failure{"thread", EXCEPTION_ACCESS_VIOLATION, "ACCESS_VIOLATION", "writeThroughNull", "crashOnOwnThread",
-                "kernel32"},
+        Failure{"thread", EXCEPTION_ACCESS_VIOLATION, "ACCESS_VIOLATION", "writeThroughNull",
+                "crashOnOwnThread", "kernel32"},
         // Thousands of frames of the same function: the report shows the first ones.
         Failure{"recursion", EXCEPTION_STACK_OVERFLOW, "STACK_OVERFLOW", "runScript", "runScript",
                 "(the stack goes on below: only its first 256 frames are shown)\r\n"},
@@ -171,4 +170,4 @@ INSTANTIATE_TEST_SUITE_P(
                 "crashWhen", "  WinMain+"}),
     [](const ::testing::TestParamInfo<Failure>& info) { return std::string(info.param.setting); });
 
-} // namespace
+}  // namespace

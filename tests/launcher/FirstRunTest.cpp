@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include "foundation/Paths.h"
 #include "foundation/Utf8.h"
@@ -24,9 +24,7 @@ struct RegistryCase {
     bool firstRun;
 };
 
-void PrintTo(const RegistryCase& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const RegistryCase& c, std::ostream* out) { *out << c.name; }
 
 class IsFirstRun : public ::testing::TestWithParam<RegistryCase> {
 protected:
@@ -36,12 +34,11 @@ protected:
         if (c.type == REG_NONE)
             return;
         HKEY key;
-        ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, kTestKey, 0, nullptr, 0, KEY_SET_VALUE,
-                                  nullptr, &key, nullptr),
+        ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, kTestKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
+                                  nullptr),
                   ERROR_SUCCESS);
         if (c.type != 0)
-            RegSetValueExW(key, L"FirstRun", 0, c.type, c.data.data(),
-                           static_cast<DWORD>(c.data.size()));
+            RegSetValueExW(key, L"FirstRun", 0, c.type, c.data.data(), static_cast<DWORD>(c.data.size()));
         RegCloseKey(key);
     }
     void TearDown() override { RegDeleteTreeW(HKEY_LOCAL_MACHINE, kTestKey); }
@@ -50,9 +47,7 @@ protected:
     CLauncherContext context_{GetModuleHandleW(nullptr), nullptr};
 };
 
-TEST_P(IsFirstRun, ReadsTheMarkInTheRegistry) {
-    EXPECT_EQ(isFirstRun(kTestKey), GetParam().firstRun);
-}
+TEST_P(IsFirstRun, ReadsTheMarkInTheRegistry) { EXPECT_EQ(isFirstRun(kTestKey), GetParam().firstRun); }
 
 const RegistryCase kRegistryCases[] = {
     {"NoKey", REG_NONE, {}, true},
@@ -116,15 +111,15 @@ protected:
 
 TEST_F(StartConfigUtil, StartsTheQuotedUtilityInItsFolder) {
     addUtility();
-    const std::vector<std::wstring> expected = {
-        L"commandLine=\"" + folder_ + L"\\config.exe\"", L"folder=" + folder_};
+    const std::vector<std::wstring> expected = {L"commandLine=\"" + folder_ + L"\\config.exe\"",
+                                                L"folder=" + folder_};
     EXPECT_EQ(runUtility(false), expected);
 }
 
 TEST_F(StartConfigUtil, AsksForAutomaticSettings) {
     addUtility();
-    const std::vector<std::wstring> expected = {
-        L"commandLine=\"" + folder_ + L"\\config.exe\" /autodetect", L"folder=" + folder_};
+    const std::vector<std::wstring> expected = {L"commandLine=\"" + folder_ + L"\\config.exe\" /autodetect",
+                                                L"folder=" + folder_};
     EXPECT_EQ(runUtility(true), expected);
 }
 

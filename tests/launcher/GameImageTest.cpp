@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
-#include "support/PeImage.h"
 #include "foundation/Paths.h"
+#include "support/PeImage.h"
 
 namespace {
 
@@ -18,35 +18,35 @@ struct ImageCase {
     const wchar_t* build;  // the build folder beside this one
     const wchar_t* file;
     unsigned short machine;
-    unsigned short subsystem;  // 0 for a library: only a program's subsystem matters
+    unsigned short subsystem;          // 0 for a library: only a program's subsystem matters
     std::vector<std::string> exports;  // in the export table's (sorted) order
 };
 
-void PrintTo(const ImageCase& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const ImageCase& c, std::ostream* out) { *out << c.name; }
 
 const std::vector<std::string> kFactoryEntry = {"_createFactory@0"};
 
 const ImageCase kImages[] = {
-    {"Game32", L"win32", L"Game.exe", IMAGE_FILE_MACHINE_I386, IMAGE_SUBSYSTEM_WINDOWS_GUI,
+    {"Game32",
+     L"win32",
+     L"Game.exe",
+     IMAGE_FILE_MACHINE_I386,
+     IMAGE_SUBSYSTEM_WINDOWS_GUI,
      {"?MyRegisterClass@@YAGPAUHINSTANCE__@@@Z", "?isFirstRun@@YA_NPB_W@Z",
       "?startConfigUtil@@YAPAXPB_W_N@Z"}},
-    {"Game64", L"win64", L"Game.exe", IMAGE_FILE_MACHINE_AMD64, IMAGE_SUBSYSTEM_WINDOWS_GUI,
+    {"Game64",
+     L"win64",
+     L"Game.exe",
+     IMAGE_FILE_MACHINE_AMD64,
+     IMAGE_SUBSYSTEM_WINDOWS_GUI,
      {"?MyRegisterClass@@YAGPEAUHINSTANCE__@@@Z", "?isFirstRun@@YA_NPEB_W@Z",
       "?startConfigUtil@@YAPEAXPEB_W_N@Z"}},
-    {"SampleModule32", L"win32", L"GameModule.dll", IMAGE_FILE_MACHINE_I386, 0,
-     kFactoryEntry},
-    {"SampleModule64", L"win64", L"GameModule.dll", IMAGE_FILE_MACHINE_AMD64, 0,
-     kFactoryEntry},
-    {"SampleRenderer32", L"win32", L"RendererD3D.dll", IMAGE_FILE_MACHINE_I386, 0,
-     kFactoryEntry},
-    {"SampleRenderer64", L"win64", L"RendererD3D.dll", IMAGE_FILE_MACHINE_AMD64, 0,
-     kFactoryEntry},
-    {"TestModule32", L"win32", L"TestGameModule.dll", IMAGE_FILE_MACHINE_I386, 0,
-     kFactoryEntry},
-    {"TestModule64", L"win64", L"TestGameModule.dll", IMAGE_FILE_MACHINE_AMD64, 0,
-     kFactoryEntry},
+    {"SampleModule32", L"win32", L"GameModule.dll", IMAGE_FILE_MACHINE_I386, 0, kFactoryEntry},
+    {"SampleModule64", L"win64", L"GameModule.dll", IMAGE_FILE_MACHINE_AMD64, 0, kFactoryEntry},
+    {"SampleRenderer32", L"win32", L"RendererD3D.dll", IMAGE_FILE_MACHINE_I386, 0, kFactoryEntry},
+    {"SampleRenderer64", L"win64", L"RendererD3D.dll", IMAGE_FILE_MACHINE_AMD64, 0, kFactoryEntry},
+    {"TestModule32", L"win32", L"TestGameModule.dll", IMAGE_FILE_MACHINE_I386, 0, kFactoryEntry},
+    {"TestModule64", L"win64", L"TestGameModule.dll", IMAGE_FILE_MACHINE_AMD64, 0, kFactoryEntry},
 };
 
 class BuiltImages : public ::testing::TestWithParam<ImageCase> {};
@@ -73,10 +73,9 @@ INSTANTIATE_TEST_SUITE_P(GameImage, BuiltImages, ::testing::ValuesIn(kImages),
 // program database: beside the image in the game folder, named without any build's path.
 TEST(GameImage, EveryImageOfTheGameFoldersNamesItsProgramDatabaseBesideIt) {
     for (const std::wstring build : {L"win32", L"win64"}) {
-        const std::filesystem::path folder = getFullPath(combinePath(
-            getModuleFolder(), L"..\\..\\" + build + L"\\game\\bin\\" + build));
-        for (const wchar_t* file :
-             {L"Game.exe", L"config.exe", L"GameModule.dll", L"RendererD3D.dll"}) {
+        const std::filesystem::path folder =
+            getFullPath(combinePath(getModuleFolder(), L"..\\..\\" + build + L"\\game\\bin\\" + build));
+        for (const wchar_t* file : {L"Game.exe", L"config.exe", L"GameModule.dll", L"RendererD3D.dll"}) {
             const std::filesystem::path image = folder / file;
             const std::string database = image.stem().string() + ".pdb";
             EXPECT_EQ(readPeImage(image.wstring()).programDatabase, database) << image;
@@ -93,8 +92,8 @@ const ImageCase& kThisBuildsGame = kImages[0];
 #endif
 
 TEST(GameImage, ExportsResolveByTheirDecoratedNames) {
-    HMODULE game = LoadLibraryExW((getModuleFolder() + L"\\Game.exe").c_str(), nullptr,
-                                  DONT_RESOLVE_DLL_REFERENCES);
+    HMODULE game =
+        LoadLibraryExW((getModuleFolder() + L"\\Game.exe").c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES);
     ASSERT_NE(game, nullptr);
     for (const std::string& name : kThisBuildsGame.exports)
         EXPECT_NE(reinterpret_cast<void*>(GetProcAddress(game, name.c_str())), nullptr) << name;
@@ -104,8 +103,8 @@ TEST(GameImage, ExportsResolveByTheirDecoratedNames) {
 class GameResources : public ::testing::Test {
 protected:
     void SetUp() override {
-        game_ = LoadLibraryExW((getModuleFolder() + L"\\Game.exe").c_str(), nullptr,
-                               LOAD_LIBRARY_AS_DATAFILE);
+        game_ =
+            LoadLibraryExW((getModuleFolder() + L"\\Game.exe").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
         ASSERT_NE(game_, nullptr);
     }
     void TearDown() override { FreeLibrary(game_); }
@@ -148,7 +147,7 @@ TEST_F(GameResources, HoldTheIconInThreeSizesAtTwoColourDepths) {
         images.emplace_back(entry.width, entry.bitCount);
         EXPECT_NE(FindResourceW(game_, MAKEINTRESOURCEW(entry.id), RT_ICON), nullptr);
     }
-    const std::vector<std::pair<int, int>> expected = {{48, 8}, {32, 8}, {16, 8},
+    const std::vector<std::pair<int, int>> expected = {{48, 8},  {32, 8},  {16, 8},
                                                        {48, 24}, {32, 24}, {16, 24}};
     EXPECT_EQ(images, expected);
 }

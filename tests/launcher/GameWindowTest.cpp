@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include "launcher/GameWindow.h"
 #include "launcher/LauncherContext.h"
@@ -106,8 +106,8 @@ TEST_F(GameWindowProc, DeactivationOrMinimisedActivationReleasesTheCursor) {
 }
 
 TEST_F(GameWindowProc, LeavesTheCursorAloneWhenAnotherWindowIsInFront) {
-    HWND other = CreateWindowExW(0, L"STATIC", L"other", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50,
-                                 nullptr, nullptr, nullptr, nullptr);
+    HWND other = CreateWindowExW(0, L"STATIC", L"other", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr,
+                                 nullptr, nullptr, nullptr);
     activate(WA_ACTIVE);
     ShowCursor(TRUE);
     const RECT confined = clipRectangle();

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include "foundation/Paths.h"
 
@@ -20,9 +20,7 @@ struct VersionCase {
     const char* projectVersion;  // the version of the project that builds the image
 };
 
-void PrintTo(const VersionCase& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const VersionCase& c, std::ostream* out) { *out << c.name; }
 
 const VersionCase kImages[] = {
     {"Game", L"Game.exe", GAME_VERSION},
@@ -42,8 +40,8 @@ std::array<WORD, 4> windowsParts(const std::string& version) {
 }
 
 std::wstring versionText(const std::array<WORD, 4>& parts) {
-    return std::to_wstring(parts[0]) + L"." + std::to_wstring(parts[1]) + L"." +
-           std::to_wstring(parts[2]) + L"." + std::to_wstring(parts[3]);
+    return std::to_wstring(parts[0]) + L"." + std::to_wstring(parts[1]) + L"." + std::to_wstring(parts[2]) +
+           L"." + std::to_wstring(parts[3]);
 }
 
 class VersionResource : public ::testing::TestWithParam<VersionCase> {
@@ -69,13 +67,11 @@ protected:
     // there is none.
     std::wstring text(const wchar_t* name) const {
         UINT length = 0;
-        const auto* translation =
-            static_cast<const WORD*>(value(L"\\VarFileInfo\\Translation", &length));
+        const auto* translation = static_cast<const WORD*>(value(L"\\VarFileInfo\\Translation", &length));
         if (translation == nullptr)
             return L"";
         wchar_t query[64];
-        swprintf(query, 64, L"\\StringFileInfo\\%04x%04x\\%ls", translation[0], translation[1],
-                 name);
+        swprintf(query, 64, L"\\StringFileInfo\\%04x%04x\\%ls", translation[0], translation[1], name);
         const auto* found = static_cast<const wchar_t*>(value(query, &length));
         return found == nullptr ? L"" : std::wstring(found);
     }
@@ -90,12 +86,9 @@ TEST_P(VersionResource, GivesTheProjectsVersionAsFileAndProductVersion) {
     ASSERT_EQ(length, sizeof(VS_FIXEDFILEINFO));
     EXPECT_EQ(fixed->dwSignature, 0xFEEF04BDu);
     const std::array<WORD, 4> parts = windowsParts(GetParam().projectVersion);
-    const std::array<WORD, 4> file = {HIWORD(fixed->dwFileVersionMS),
-                                      LOWORD(fixed->dwFileVersionMS),
-                                      HIWORD(fixed->dwFileVersionLS),
-                                      LOWORD(fixed->dwFileVersionLS)};
-    const std::array<WORD, 4> product = {HIWORD(fixed->dwProductVersionMS),
-                                         LOWORD(fixed->dwProductVersionMS),
+    const std::array<WORD, 4> file = {HIWORD(fixed->dwFileVersionMS), LOWORD(fixed->dwFileVersionMS),
+                                      HIWORD(fixed->dwFileVersionLS), LOWORD(fixed->dwFileVersionLS)};
+    const std::array<WORD, 4> product = {HIWORD(fixed->dwProductVersionMS), LOWORD(fixed->dwProductVersionMS),
                                          HIWORD(fixed->dwProductVersionLS),
                                          LOWORD(fixed->dwProductVersionLS)};
     EXPECT_EQ(file, parts);

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include "foundation/Paths.h"
 #include "foundation/Utf8.h"
@@ -40,14 +40,14 @@ std::wstring documentError(const std::wstring& prefix, const std::wstring& path,
 
 std::wstring configError(const GameFolder& folder) {
     return documentError(L"Error parsing config.xml: ",
-                         combinePath(folder.programFolder(), L"../../data/config.xml"),
-                         folder.dataFolder(), folder.sharedDataFolder().c_str(), L"config.xml");
+                         combinePath(folder.programFolder(), L"../../data/config.xml"), folder.dataFolder(),
+                         folder.sharedDataFolder().c_str(), L"config.xml");
 }
 
 std::wstring gameError(const GameFolder& folder) {
     return documentError(L"Error parsing game.xml: ",
-                         combinePath(folder.programFolder(), L"../../data/game.xml"),
-                         folder.dataFolder(), nullptr, L"game.xml");
+                         combinePath(folder.programFolder(), L"../../data/game.xml"), folder.dataFolder(),
+                         nullptr, L"game.xml");
 }
 
 class LauncherEndToEnd : public ::testing::Test {
@@ -109,8 +109,7 @@ TEST_F(LauncherEndToEnd, ShowsTheWindowWithTheGameTitle) {
     game.finish();
     const auto window = linesStartingWith(folder.moduleRecord(), {L"window"});
     ASSERT_EQ(window.size(), 1u);
-    EXPECT_NE(window[0].find(L" visible=1 title=" + folder.title()), std::wstring::npos)
-        << toUtf8(window[0]);
+    EXPECT_NE(window[0].find(L" visible=1 title=" + folder.title()), std::wstring::npos) << toUtf8(window[0]);
 }
 
 class ExitCodes : public LauncherEndToEnd, public ::testing::WithParamInterface<int> {};
@@ -133,36 +132,47 @@ struct FailureCase {
     std::vector<std::wstring> releases;
 };
 
-void PrintTo(const FailureCase& failure, std::ostream* out) {
-    *out << failure.name;
-}
+void PrintTo(const FailureCase& failure, std::ostream* out) { *out << failure.name; }
 
 std::function<std::wstring(const GameFolder&)> text(const wchar_t* message) {
     return [message](const GameFolder&) { return std::wstring(message); };
 }
 
-const std::vector<std::wstring> kStartupReleases = {L"release info", L"release factory",
-                                                    L"unload"};
-const std::vector<std::wstring> kRunReleases = {L"release info", L"release factory",
-                                                L"release module", L"unload"};
+const std::vector<std::wstring> kStartupReleases = {L"release info", L"release factory", L"unload"};
+const std::vector<std::wstring> kRunReleases = {L"release info", L"release factory", L"release module",
+                                                L"unload"};
 
 const FailureCase kFailures[] = {
-    {"NoLibrary", [](const GameFolder& f) { f.removeGameModule(); }, false,
-     text(L"Can't create game module factory"), {}},
-    {"NotALibrary", [](const GameFolder& f) { f.useGarbageAsGameModule(); }, false,
-     text(L"Can't create game module factory"), {}},
+    {"NoLibrary",
+     [](const GameFolder& f) { f.removeGameModule(); },
+     false,
+     text(L"Can't create game module factory"),
+     {}},
+    {"NotALibrary",
+     [](const GameFolder& f) { f.useGarbageAsGameModule(); },
+     false,
+     text(L"Can't create game module factory"),
+     {}},
     {"NoFactoryEntry",
-     [](const GameFolder& f) { f.useLibraryAsGameModule(L"NoFactoryLibrary.dll"); }, false,
-     text(L"Can't create game module factory"), {}},
-    {"NullFactory", [](const GameFolder& f) { f.configureModule("factory=null"); }, false,
-     text(L"Can't create game module factory"), {L"unload"}},
-    {"NoApplicationInfo", [](const GameFolder& f) { f.configureModule("info=null"); }, false,
-     text(L"Error reading application information"), {L"release factory", L"unload"}},
-    {"ConfigMissing", [](const GameFolder& f) { f.removeData(L"config.xml"); }, true,
-     configError, kStartupReleases},
+     [](const GameFolder& f) { f.useLibraryAsGameModule(L"NoFactoryLibrary.dll"); },
+     false,
+     text(L"Can't create game module factory"),
+     {}},
+    {"NullFactory",
+     [](const GameFolder& f) { f.configureModule("factory=null"); },
+     false,
+     text(L"Can't create game module factory"),
+     {L"unload"}},
+    {"NoApplicationInfo",
+     [](const GameFolder& f) { f.configureModule("info=null"); },
+     false,
+     text(L"Error reading application information"),
+     {L"release factory", L"unload"}},
+    {"ConfigMissing", [](const GameFolder& f) { f.removeData(L"config.xml"); }, true, configError,
+     kStartupReleases},
     {"ConfigSyntaxError",
-     [](const GameFolder& f) { f.writeData(L"config.xml", "<Config><Script></Config>"); }, true,
-     configError, kStartupReleases},
+     [](const GameFolder& f) { f.writeData(L"config.xml", "<Config><Script></Config>"); }, true, configError,
+     kStartupReleases},
     {"ConfigReferenceFails",
      [](const GameFolder& f) {
          f.writeData(L"config.xml", "<Config><refer filename=\"missing.xml\"/></Config>");
@@ -171,17 +181,13 @@ const FailureCase kFailures[] = {
     {"ModuleNotCreated",
      [](const GameFolder& f) { f.configureModule("module=null\nmoduleError=no renderer"); }, true,
      text(L"Can't create game module: no renderer"), kStartupReleases},
-    {"GameSyntaxError", [](const GameFolder& f) { f.writeData(L"game.xml", "<Game>"); }, true,
-     gameError, kRunReleases},
-    {"GameMissing", [](const GameFolder& f) { f.removeData(L"game.xml"); }, true, gameError,
+    {"GameSyntaxError", [](const GameFolder& f) { f.writeData(L"game.xml", "<Game>"); }, true, gameError,
      kRunReleases},
+    {"GameMissing", [](const GameFolder& f) { f.removeData(L"game.xml"); }, true, gameError, kRunReleases},
     {"GameReferenceFails",
-     [](const GameFolder& f) {
-         f.writeData(L"game.xml", "<Game><refer filename=\"level.xml\"/></Game>");
-     },
+     [](const GameFolder& f) { f.writeData(L"game.xml", "<Game><refer filename=\"level.xml\"/></Game>"); },
      true, gameError, kRunReleases},
-    {"RunFails",
-     [](const GameFolder& f) { f.configureModule("result=null\nrunError=out of video memory"); },
+    {"RunFails", [](const GameFolder& f) { f.configureModule("result=null\nrunError=out of video memory"); },
      true, text(L"out of video memory"), kRunReleases},
 };
 
@@ -283,9 +289,7 @@ struct WindowCase {
     bool fullScreen;
 };
 
-void PrintTo(const WindowCase& window, std::ostream* out) {
-    *out << window.name;
-}
+void PrintTo(const WindowCase& window, std::ostream* out) { *out << window.name; }
 
 const WindowCase kWindows[] = {
     {"FullScreen", "<Config><FullScreen/></Config>", true},
@@ -307,14 +311,11 @@ TEST_P(WindowStyles, FollowTheFullScreenElementInAnyLetterCase) {
     const auto window = linesStartingWith(record, {L"window"});
     ASSERT_EQ(created.size(), 1u);
     ASSERT_EQ(window.size(), 1u);
-    EXPECT_NE(created[0].find(GetParam().fullScreen ? L"fullScreen=1" : L"fullScreen=0"),
-              std::wstring::npos);
+    EXPECT_NE(created[0].find(GetParam().fullScreen ? L"fullScreen=1" : L"fullScreen=0"), std::wstring::npos);
 
     const DWORD style = std::wcstoul(window[0].c_str() + window[0].find(L"style=") + 6, nullptr, 16);
-    const DWORD exStyle =
-        std::wcstoul(window[0].c_str() + window[0].find(L"exStyle=") + 8, nullptr, 16);
-    const DWORD frame = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX |
-                        WS_MAXIMIZEBOX;
+    const DWORD exStyle = std::wcstoul(window[0].c_str() + window[0].find(L"exStyle=") + 8, nullptr, 16);
+    const DWORD frame = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
     EXPECT_EQ(style & frame, GetParam().fullScreen ? WS_POPUP : WS_CAPTION | WS_SYSMENU);
     EXPECT_EQ(exStyle & (WS_EX_TOPMOST | WS_EX_APPWINDOW),
               GetParam().fullScreen ? WS_EX_TOPMOST | WS_EX_APPWINDOW : 0u);
@@ -331,16 +332,12 @@ struct ScriptCase {
     const wchar_t* script;
 };
 
-void PrintTo(const ScriptCase& script, std::ostream* out) {
-    *out << script.name;
-}
+void PrintTo(const ScriptCase& script, std::ostream* out) { *out << script.name; }
 
 const ScriptCase kScripts[] = {
     {"Named", "<Config><Script><Init name=\"level1\"/></Script></Config>", L"level1"},
-    {"AnyLetterCase", "<Config><script><INIT Name=\"boss\" name=\"later\"/></script></Config>",
-     L"boss"},
-    {"FirstInitCounts",
-     "<Config><Script><Init name=\"one\"/><Init name=\"two\"/></Script></Config>", L"one"},
+    {"AnyLetterCase", "<Config><script><INIT Name=\"boss\" name=\"later\"/></script></Config>", L"boss"},
+    {"FirstInitCounts", "<Config><Script><Init name=\"one\"/><Init name=\"two\"/></Script></Config>", L"one"},
     {"NoInit", "<Config><Script><Start name=\"x\"/></Script></Config>", L""},
     {"InitWithoutName", "<Config><Script><Init file=\"x\"/></Script></Config>", L""},
     {"NoScript", "<Config><Init name=\"x\"/></Config>", L""},
@@ -354,8 +351,7 @@ TEST_P(ScriptNames, ReachTheRun) {
     EXPECT_TRUE(game.finish().empty());
     const auto run = linesStartingWith(folder.moduleRecord(), {L"run"});
     ASSERT_EQ(run.size(), 1u);
-    EXPECT_EQ(run[0].substr(0, run[0].find(L" game=")),
-              std::wstring(L"run script=") + GetParam().script);
+    EXPECT_EQ(run[0].substr(0, run[0].find(L" game=")), std::wstring(L"run script=") + GetParam().script);
 }
 
 INSTANTIATE_TEST_SUITE_P(LauncherEndToEnd, ScriptNames, ::testing::ValuesIn(kScripts),

@@ -1,8 +1,8 @@
 #include <cstdint>
 #include <new>
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include "launcher/OutOfMemory.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include "foundation/Paths.h"
 
@@ -19,9 +19,7 @@ struct ManifestCase {
     bool commonControls6;  // the settings utility's controls are version 6
 };
 
-void PrintTo(const ManifestCase& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const ManifestCase& c, std::ostream* out) { *out << c.name; }
 
 const ManifestCase kManifests[] = {
     {"Game", L"Game.exe", false},

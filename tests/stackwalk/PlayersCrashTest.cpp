@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
+#include <windows.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <windows.h>
 
 #include "foundation/Paths.h"
 #include "support/GameFolder.h"
@@ -41,8 +41,7 @@ TEST(PlayersCrash, GameWithoutDatabasesCrashingInTheModuleLeavesItsMinidump) {
     copyWithoutDatabases(kPlayersGame / "bin" / GAME_TARGET, game.programFolder());
     // The module's team ships its library as the test module's DWARF-free copy, without its
     // database: only a store of that team's can name its code.
-    game.useLibrary((kTestPrograms / "dwarf-free" / "TestGameModule.dll").wstring(),
-                    L"GameModule.dll");
+    game.useLibrary((kTestPrograms / "dwarf-free" / "TestGameModule.dll").wstring(), L"GameModule.dll");
     game.configureModule("run=crash\n");
     for (const fs::directory_entry& file : fs::recursive_directory_iterator(game.root()))
         ASSERT_NE(file.path().extension(), ".pdb") << file.path();
@@ -51,8 +50,7 @@ TEST(PlayersCrash, GameWithoutDatabasesCrashingInTheModuleLeavesItsMinidump) {
 
     WatchedProcess launcher(game.gameExe());
     EXPECT_THAT(launcher.finish(), ::testing::IsEmpty());
-    EXPECT_EQ(static_cast<DWORD>(launcher.exitCode()),
-              static_cast<DWORD>(EXCEPTION_ACCESS_VIOLATION));
+    EXPECT_EQ(static_cast<DWORD>(launcher.exitCode()), static_cast<DWORD>(EXCEPTION_ACCESS_VIOLATION));
 
     ASSERT_TRUE(fs::exists(userFolder / "exception.dmp"));
     fs::create_directories(kKeptDump.parent_path());

@@ -1,6 +1,5 @@
 #include "support/CrashFiles.h"
 
-
 #include <dbghelp.h>
 #include <gtest/gtest.h>
 
@@ -10,8 +9,7 @@ void expectInOrder(const std::string& report, const std::vector<std::string>& te
     std::string::size_type from = 0;
     for (const std::string& text : texts) {
         const std::string::size_type at = report.find(text, from);
-        ASSERT_NE(at, std::string::npos)
-            << "missing or out of order: " << text << "\nin:\n" << report;
+        ASSERT_NE(at, std::string::npos) << "missing or out of order: " << text << "\nin:\n" << report;
         from = at + text.size();
     }
 }

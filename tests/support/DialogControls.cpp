@@ -17,9 +17,7 @@ std::vector<std::wstring> ComboState::texts() const {
     return result;
 }
 
-bool operator==(const ComboItem& a, const ComboItem& b) {
-    return a.text == b.text && a.data == b.data;
-}
+bool operator==(const ComboItem& a, const ComboItem& b) { return a.text == b.text && a.data == b.data; }
 
 bool operator==(const UpDownState& a, const UpDownState& b) {
     return a.lowest == b.lowest && a.highest == b.highest && a.position == b.position;
@@ -63,9 +61,7 @@ void DialogControls::choose(int id, int index) const {
     sendMessageTo(dialog_, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
 }
 
-bool DialogControls::checked(int id) const {
-    return sendMessageTo(control(id), BM_GETCHECK) == BST_CHECKED;
-}
+bool DialogControls::checked(int id) const { return sendMessageTo(control(id), BM_GETCHECK) == BST_CHECKED; }
 
 std::vector<SeenMessageBox> DialogControls::click(int id) const {
     return sendAnsweringBoxes(control(id), BM_CLICK);
@@ -75,7 +71,7 @@ UpDownState DialogControls::upDown(int id) const {
     HWND upDown = control(id);
     RemoteMemory range(upDown, 2 * sizeof(int));
     sendMessageTo(upDown, UDM_GETRANGE32, reinterpret_cast<WPARAM>(range.at(0)),
-           range.parameter(sizeof(int)));
+                  range.parameter(sizeof(int)));
     UpDownState state;
     state.lowest = range.read<int>(0);
     state.highest = range.read<int>(sizeof(int));
@@ -90,8 +86,8 @@ void DialogControls::step(int id, int steps) const {
         return;
     }
     const WPARAM key = steps > 0 ? VK_UP : VK_DOWN;
-    const LPARAM pressed = 1 | static_cast<LPARAM>(MapVirtualKeyW(static_cast<UINT>(key),
-                                                                  MAPVK_VK_TO_VSC) << 16);
+    const LPARAM pressed =
+        1 | static_cast<LPARAM>(MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_VSC) << 16);
     const LPARAM released = pressed | static_cast<LPARAM>(0xC0000000u);
     for (int done = 0; done < std::abs(steps); ++done) {
         sendMessageTo(buddy, WM_KEYDOWN, key, pressed);
@@ -99,6 +95,4 @@ void DialogControls::step(int id, int steps) const {
     }
 }
 
-std::wstring DialogControls::text(int id) const {
-    return windowText(control(id));
-}
+std::wstring DialogControls::text(int id) const { return windowText(control(id)); }

@@ -21,8 +21,7 @@ const int kTabTextCapacity = 128;
 HWND focusOf(HWND window) {
     GUITHREADINFO thread = {};
     thread.cbSize = sizeof(thread);
-    if (GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread) &&
-        thread.hwndFocus != nullptr)
+    if (GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread) && thread.hwndFocus != nullptr)
         return thread.hwndFocus;
     return window;
 }
@@ -31,8 +30,7 @@ HWND focusOf(HWND window) {
 // keyboard focus, and a click that comes in between loses the mouse capture and so the click:
 // the sheet is driven only once it is active.
 void waitUntilForeground(HWND window) {
-    for (DWORD waited = 0; GetForegroundWindow() != window && waited < kActivationTimeMs;
-         waited += kPollMs)
+    for (DWORD waited = 0; GetForegroundWindow() != window && waited < kActivationTimeMs; waited += kPollMs)
         Sleep(kPollMs);
 }
 
@@ -58,9 +56,7 @@ DrivenSheet DrivenSheet::waitFor(const WatchedProcess& process, const wchar_t* c
     return DrivenSheet(nullptr);
 }
 
-std::wstring DrivenSheet::caption() const {
-    return windowText(sheet_);
-}
+std::wstring DrivenSheet::caption() const { return windowText(sheet_); }
 
 HWND DrivenSheet::tabControl() const {
     return reinterpret_cast<HWND>(sendMessageTo(sheet_, PSM_GETTABCONTROL));
@@ -86,9 +82,7 @@ std::vector<std::wstring> DrivenSheet::tabs() const {
     return texts;
 }
 
-int DrivenSheet::currentTab() const {
-    return static_cast<int>(sendMessageTo(tabControl(), TCM_GETCURSEL));
-}
+int DrivenSheet::currentTab() const { return static_cast<int>(sendMessageTo(tabControl(), TCM_GETCURSEL)); }
 
 void DrivenSheet::selectTab(int index) const {
     // Without the button style, moving the focus selects the tab and sends the same
@@ -118,9 +112,7 @@ std::vector<SeenMessageBox> DrivenSheet::pressOk() const {
     return sendAnsweringBoxes(GetDlgItem(sheet_, IDOK), BM_CLICK);
 }
 
-void DrivenSheet::pressCancel() const {
-    sendAnsweringBoxes(GetDlgItem(sheet_, IDCANCEL), BM_CLICK);
-}
+void DrivenSheet::pressCancel() const { sendAnsweringBoxes(GetDlgItem(sheet_, IDCANCEL), BM_CLICK); }
 
 void DrivenSheet::pressEscape() const {
     HWND focus = focusOf(sheet_);
@@ -128,13 +120,9 @@ void DrivenSheet::pressEscape() const {
     PostMessageW(focus, WM_KEYUP, VK_ESCAPE, static_cast<LPARAM>(0xC0000001u));
 }
 
-void DrivenSheet::closeBox() const {
-    PostMessageW(sheet_, WM_SYSCOMMAND, SC_CLOSE, 0);
-}
+void DrivenSheet::closeBox() const { PostMessageW(sheet_, WM_SYSCOMMAND, SC_CLOSE, 0); }
 
-void PrintTo(const SheetExit& exit, std::ostream* out) {
-    *out << exit.name;
-}
+void PrintTo(const SheetExit& exit, std::ostream* out) { *out << exit.name; }
 
 std::vector<SheetExit> exitsWithoutOk() {
     return {{"Cancel", &DrivenSheet::pressCancel},

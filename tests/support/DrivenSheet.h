@@ -20,8 +20,7 @@ class DrivenSheet {
 public:
     // Waits for the visible sheet with `caption` of the process; not found() (and the test
     // failed) when the process ends, shows a message box first, or shows no sheet in time.
-    static DrivenSheet waitFor(const WatchedProcess& process,
-                                 const wchar_t* caption = kSettingsCaption);
+    static DrivenSheet waitFor(const WatchedProcess& process, const wchar_t* caption = kSettingsCaption);
 
     bool found() const { return sheet_ != nullptr; }
     HWND window() const { return sheet_; }

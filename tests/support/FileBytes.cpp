@@ -21,5 +21,6 @@ void writeFileBytes(const std::filesystem::path& file, const std::string& bytes)
     std::ofstream stream(file, std::ios::binary | std::ios::trunc);
     stream << bytes;
     if (!stream)
-        throw std::runtime_error("cannot write " + std::string(file.u8string().begin(), file.u8string().end()));
+        throw std::runtime_error("cannot write " +
+                                 std::string(file.u8string().begin(), file.u8string().end()));
 }

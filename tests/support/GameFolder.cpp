@@ -36,8 +36,7 @@ std::vector<std::wstring> recordLines(const std::wstring& path) {
     return lines;
 }
 
-GameFolder::GameFolder(const std::wstring& name)
-    : product_(name), testPrograms_(getModuleFolder()) {
+GameFolder::GameFolder(const std::wstring& name) : product_(name), testPrograms_(getModuleFolder()) {
     root_ = getFullPath(combinePath(testPrograms_, L"..\\e2e\\" + name));
     programFolder_ = root_ + kProgramFolder;
     dataFolder_ = root_ + L"\\data";
@@ -57,9 +56,7 @@ void GameFolder::writeData(const wchar_t* file, const std::string& text) const {
     writeFileBytes(dataFolder_ + L"\\" + file, text);
 }
 
-void GameFolder::removeData(const wchar_t* file) const {
-    fs::remove(fs::path(dataFolder_ + L"\\" + file));
-}
+void GameFolder::removeData(const wchar_t* file) const { fs::remove(fs::path(dataFolder_ + L"\\" + file)); }
 
 std::optional<std::string> GameFolder::readData(const wchar_t* file) const {
     return readFileIfAny(dataFolder_ + L"\\" + file);
@@ -70,9 +67,8 @@ void GameFolder::writeProgramFile(const wchar_t* file, const std::string& text) 
 }
 
 void GameFolder::configureModule(const std::string& lines) const {
-    writeProgramFile(L"testmodule.ini", "company=" + toUtf8(company()) + "\nproduct=" +
-                                            toUtf8(product_) + "\ntitle=" + toUtf8(title()) +
-                                            "\n" + lines + "\n");
+    writeProgramFile(L"testmodule.ini", "company=" + toUtf8(company()) + "\nproduct=" + toUtf8(product_) +
+                                            "\ntitle=" + toUtf8(title()) + "\n" + lines + "\n");
 }
 
 void GameFolder::useLibrary(const std::wstring& path, const wchar_t* as) const {
@@ -96,21 +92,15 @@ void GameFolder::useImagesWithoutDwarf() const {
     copyTestProgram(L"dwarf-free\\TestGameModule.pdb", L"TestGameModule.pdb");
 }
 
-void GameFolder::useGarbageAsGameModule() const {
-    writeProgramFile(L"GameModule.dll", "this is no library");
-}
+void GameFolder::useGarbageAsGameModule() const { writeProgramFile(L"GameModule.dll", "this is no library"); }
 
-void GameFolder::removeGameModule() const {
-    fs::remove(fs::path(programFolder_ + L"\\GameModule.dll"));
-}
+void GameFolder::removeGameModule() const { fs::remove(fs::path(programFolder_ + L"\\GameModule.dll")); }
 
 void GameFolder::useLibraryAsRenderer(const wchar_t* library) const {
     copyTestProgram(library, L"RendererD3D.dll");
 }
 
-void GameFolder::removeRenderer() const {
-    fs::remove(fs::path(programFolder_ + L"\\RendererD3D.dll"));
-}
+void GameFolder::removeRenderer() const { fs::remove(fs::path(programFolder_ + L"\\RendererD3D.dll")); }
 
 void GameFolder::configureRenderer(const std::string& lines) const {
     writeProgramFile(L"testrenderer.ini", lines + "\n");
@@ -148,23 +138,20 @@ std::wstring GameFolder::userFolder() const {
 
 void GameFolder::setFirstRun(DWORD value) const {
     HKEY key;
-    if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, registryKey().c_str(), 0, nullptr, 0, KEY_SET_VALUE,
-                        nullptr, &key, nullptr) != ERROR_SUCCESS)
+    if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, registryKey().c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+                        &key, nullptr) != ERROR_SUCCESS)
         throw std::runtime_error("cannot create the registry key");
-    RegSetValueExW(key, L"FirstRun", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
-                   sizeof(value));
+    RegSetValueExW(key, L"FirstRun", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof(value));
     RegCloseKey(key);
 }
 
-void GameFolder::removeRegistryKey() const {
-    RegDeleteTreeW(HKEY_LOCAL_MACHINE, registryKey().c_str());
-}
+void GameFolder::removeRegistryKey() const { RegDeleteTreeW(HKEY_LOCAL_MACHINE, registryKey().c_str()); }
 
 std::optional<DWORD> GameFolder::firstRun() const {
     DWORD value = 0;
     DWORD size = sizeof(value);
-    if (RegGetValueW(HKEY_LOCAL_MACHINE, registryKey().c_str(), L"FirstRun", RRF_RT_REG_DWORD,
-                     nullptr, &value, &size) != ERROR_SUCCESS)
+    if (RegGetValueW(HKEY_LOCAL_MACHINE, registryKey().c_str(), L"FirstRun", RRF_RT_REG_DWORD, nullptr,
+                     &value, &size) != ERROR_SUCCESS)
         return std::nullopt;
     return value;
 }

@@ -36,9 +36,7 @@ void CMemoryResolver::addReader(const std::wstring& name, std::function<IXmlRead
     makers_[name] = std::move(make);
 }
 
-void CMemoryResolver::pickByFirstCharacter(std::vector<std::string> texts) {
-    picks_ = std::move(texts);
-}
+void CMemoryResolver::pickByFirstCharacter(std::vector<std::string> texts) { picks_ = std::move(texts); }
 
 void* CMemoryResolver::cast(unsigned int typeId) {
     return typeId == TYPEID_IXmlResolver ? static_cast<IXmlResolver*>(this) : nullptr;
@@ -61,7 +59,8 @@ IXmlResolver::IXmlData* CMemoryResolver::resolve(const wchar_t* fileName, const 
         return nullptr;
     }
     try {
-        IXmlReader* reader = text != nullptr ? new CXmlParser(text->c_str(), this, fileName) : found->second();
+        IXmlReader* reader =
+            text != nullptr ? new CXmlParser(text->c_str(), this, fileName) : found->second();
         ++handedOut;
         return new CMemoryData(reader, released);
     } catch (const std::exception& failure) {

@@ -22,8 +22,7 @@ public:
 
     void* cast(unsigned int typeId) override;
     // Unknown names give "not in memory"; a failed build gives its exception's text.
-    IXmlData* resolve(const wchar_t* fileName, const wchar_t* baseFolder,
-                      ISafeStringW* error) override;
+    IXmlData* resolve(const wchar_t* fileName, const wchar_t* baseFolder, ISafeStringW* error) override;
     // The resolver belongs to its maker: nothing to free.
     void release() override;
 

@@ -32,9 +32,7 @@ std::wstring messageText(HWND box) {
 
 }  // namespace
 
-SeenMessageBox readMessageBox(HWND box) {
-    return {windowText(box), messageText(box)};
-}
+SeenMessageBox readMessageBox(HWND box) { return {windowText(box), messageText(box)}; }
 
 std::vector<SeenMessageBox> MessageBoxAnswerer::answerNew() {
     std::vector<SeenMessageBox> seen;

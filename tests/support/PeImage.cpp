@@ -21,13 +21,10 @@ T readAt(const std::vector<char>& file, std::size_t offset) {
 }
 
 // The file offset of a relative virtual address, through the section table.
-std::size_t fileOffset(const std::vector<char>& file, std::size_t sections, unsigned count,
-                       DWORD rva) {
+std::size_t fileOffset(const std::vector<char>& file, std::size_t sections, unsigned count, DWORD rva) {
     for (unsigned i = 0; i < count; ++i) {
-        const auto section =
-            readAt<IMAGE_SECTION_HEADER>(file, sections + i * sizeof(IMAGE_SECTION_HEADER));
-        if (rva >= section.VirtualAddress &&
-            rva < section.VirtualAddress + section.Misc.VirtualSize)
+        const auto section = readAt<IMAGE_SECTION_HEADER>(file, sections + i * sizeof(IMAGE_SECTION_HEADER));
+        if (rva >= section.VirtualAddress && rva < section.VirtualAddress + section.Misc.VirtualSize)
             return rva - section.VirtualAddress + section.PointerToRawData;
     }
     throw std::runtime_error("an address outside every section");
@@ -54,8 +51,7 @@ void readProgramDatabase(const std::vector<char>& file, std::size_t sections, un
          at += sizeof(IMAGE_DEBUG_DIRECTORY)) {
         const auto entry = readAt<IMAGE_DEBUG_DIRECTORY>(file, entries + at);
         const std::size_t record = entry.PointerToRawData;
-        if (entry.Type == IMAGE_DEBUG_TYPE_CODEVIEW &&
-            readAt<DWORD>(file, record) == kCodeViewSignature) {
+        if (entry.Type == IMAGE_DEBUG_TYPE_CODEVIEW && readAt<DWORD>(file, record) == kCodeViewSignature) {
             image.programDatabaseGuid = readAt<GUID>(file, record + kCodeViewGuidOffset);
             image.programDatabaseAge = readAt<DWORD>(file, record + kCodeViewAgeOffset);
             image.programDatabase = zeroEndedText(file, record + kCodeViewNameOffset);
@@ -103,8 +99,8 @@ PeImage readPeImage(const std::wstring& path) {
     if (exports.VirtualAddress == 0)
         return image;
 
-    const auto directory = readAt<IMAGE_EXPORT_DIRECTORY>(
-        file, fileOffset(file, sections, count, exports.VirtualAddress));
+    const auto directory =
+        readAt<IMAGE_EXPORT_DIRECTORY>(file, fileOffset(file, sections, count, exports.VirtualAddress));
     const std::size_t names = fileOffset(file, sections, count, directory.AddressOfNames);
     for (DWORD i = 0; i < directory.NumberOfNames; ++i) {
         const std::size_t name =

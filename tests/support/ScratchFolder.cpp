@@ -25,9 +25,7 @@ ScratchFolder::~ScratchFolder() {
     std::filesystem::remove_all(folder_, ignored);
 }
 
-std::wstring ScratchFolder::root() const {
-    return std::filesystem::path(folder_).make_preferred().wstring();
-}
+std::wstring ScratchFolder::root() const { return std::filesystem::path(folder_).make_preferred().wstring(); }
 
 std::wstring ScratchFolder::writeFile(const std::wstring& relative, const std::string& bytes) const {
     const std::filesystem::path file = (std::filesystem::path(root()) / relative).make_preferred();

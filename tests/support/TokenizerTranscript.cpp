@@ -66,27 +66,27 @@ std::string transcriptOf(Iterator begin, Iterator end, AttributeReading attribut
         CXmlTokenizer<Iterator> tokenizer(begin, end);
         while (tokenizer.next()) {
             switch (tokenizer.tokenKind()) {
-                case TokenKind::ElementStart:
-                    out += "start ";
-                    appendQuoted(out, tokenizer.tokenName());
-                    appendPosition(out, tokenizer.tokenRow(), tokenizer.tokenColumn());
-                    appendAttributes(out, tokenizer, attributes);
-                    break;
-                case TokenKind::ElementEnd:
-                    out += "end ";
-                    appendQuoted(out, tokenizer.tokenName());
-                    appendPosition(out, tokenizer.tokenRow(), tokenizer.tokenColumn());
-                    break;
-                case TokenKind::Text:
-                    out += "text ";
-                    appendQuoted(out, tokenizer.tokenText().view());
-                    appendPosition(out, tokenizer.tokenRow(), tokenizer.tokenColumn());
-                    break;
-                case TokenKind::Comment:
-                    out += "comment ";
-                    appendQuoted(out, tokenizer.tokenText().view());
-                    appendPosition(out, tokenizer.tokenRow(), tokenizer.tokenColumn());
-                    break;
+            case TokenKind::ElementStart:
+                out += "start ";
+                appendQuoted(out, tokenizer.tokenName());
+                appendPosition(out, tokenizer.tokenRow(), tokenizer.tokenColumn());
+                appendAttributes(out, tokenizer, attributes);
+                break;
+            case TokenKind::ElementEnd:
+                out += "end ";
+                appendQuoted(out, tokenizer.tokenName());
+                appendPosition(out, tokenizer.tokenRow(), tokenizer.tokenColumn());
+                break;
+            case TokenKind::Text:
+                out += "text ";
+                appendQuoted(out, tokenizer.tokenText().view());
+                appendPosition(out, tokenizer.tokenRow(), tokenizer.tokenColumn());
+                break;
+            case TokenKind::Comment:
+                out += "comment ";
+                appendQuoted(out, tokenizer.tokenText().view());
+                appendPosition(out, tokenizer.tokenRow(), tokenizer.tokenColumn());
+                break;
             }
         }
         out += tokenizer.isUtf8() ? "read as UTF-8\n" : "read as legacy\n";

@@ -19,7 +19,7 @@ namespace xml {
 std::string tokenizerTranscript(const std::string& bytes, TokenizerInput input, AttributeReading attributes);
 // `text` (bytes) as the transcript writes a name or an error's message.
 std::string transcriptQuoted(std::string_view text);
-}
+}  // namespace xml
 
 // The same from the tokenizer built without its shortcuts: the same source compiled again with
 // its namespace renamed (see bench/fuzz/CMakeLists.txt).

@@ -19,8 +19,8 @@ PROCESS_INFORMATION startProcess(const std::wstring& program, const std::wstring
     if (!arguments.empty())
         commandLine += L" " + arguments;
     const std::wstring folder = getParentFolder(program);
-    if (!CreateProcessW(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                        folder.c_str(), &startup, &process)) {
+    if (!CreateProcessW(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
+                        &startup, &process)) {
         ADD_FAILURE() << "the program did not start, error " << GetLastError();
         return {};
     }
@@ -96,8 +96,8 @@ std::unique_ptr<WatchedProcess> WatchedProcess::waitForChild(const wchar_t* prog
         PROCESS_INFORMATION child = {};
         child.dwProcessId = childId;
         if (childId != 0)
-            child.hProcess = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION | PROCESS_TERMINATE,
-                                         FALSE, childId);
+            child.hProcess =
+                OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION | PROCESS_TERMINATE, FALSE, childId);
         if (child.hProcess != nullptr)
             return std::unique_ptr<WatchedProcess>(new WatchedProcess(child));
         Sleep(kPollMs);

@@ -26,14 +26,12 @@ void pumpOwnMessages() {
 
 LRESULT sendMessageTo(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     DWORD_PTR result = 0;
-    if (!SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, kTimeLimitMs,
-                             &result))
+    if (!SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, kTimeLimitMs, &result))
         ADD_FAILURE() << "message " << message << " was not handled";
     return static_cast<LRESULT>(result);
 }
 
-std::vector<SeenMessageBox> sendAnsweringBoxes(HWND target, UINT message, WPARAM wParam,
-                                               LPARAM lParam) {
+std::vector<SeenMessageBox> sendAnsweringBoxes(HWND target, UINT message, WPARAM wParam, LPARAM lParam) {
     DWORD processId = 0;
     GetWindowThreadProcessId(target, &processId);
     MessageBoxAnswerer boxes(processId);

@@ -7,8 +7,8 @@
 
 #include "config/DisplayModes.h"
 #include "foundation/CSafeString.h"
-#include "tools/xmlcheck/AdapterFile.h"
 #include "support/ScratchFolder.h"
+#include "tools/xmlcheck/AdapterFile.h"
 
 namespace {
 
@@ -23,15 +23,15 @@ protected:
 };
 
 TEST_F(AdapterFile, AnswersEveryCallFromTheFile) {
-    CRecordedRendererDesc adapter(read(
-        "<Adapter vendor='0x10dE' device='1741' memory='5000000000' fullHdr='1' levels='3' "
-        "levelsFullHdr='2' maxAnisotropy='16'>"
-        "<Description>Caf\xC3\xA9&#xFF;&#1; 3D</Description>"
-        "<Mode width='1024' height='768'><Rate>60</Rate><Rate>0</Rate><Rate>85</Rate></Mode>"
-        "<Mode width='640' height='480'><Rate>60</Rate></Mode>"
-        "<Mode width='1024' height='768'><Rate>60</Rate><Rate>75</Rate></Mode>"
-        "<Mode width='800' height='600'/>"
-        "</Adapter>"));
+    CRecordedRendererDesc adapter(
+        read("<Adapter vendor='0x10dE' device='1741' memory='5000000000' fullHdr='1' levels='3' "
+             "levelsFullHdr='2' maxAnisotropy='16'>"
+             "<Description>Caf\xC3\xA9&#xFF;&#1; 3D</Description>"
+             "<Mode width='1024' height='768'><Rate>60</Rate><Rate>0</Rate><Rate>85</Rate></Mode>"
+             "<Mode width='640' height='480'><Rate>60</Rate></Mode>"
+             "<Mode width='1024' height='768'><Rate>60</Rate><Rate>75</Rate></Mode>"
+             "<Mode width='800' height='600'/>"
+             "</Adapter>"));
     EXPECT_EQ(adapter.getVendorId(), 4318u);
     EXPECT_EQ(adapter.getDeviceId(), 1741u);
     EXPECT_EQ(adapter.getVideoMemory(), 5000000000ull);

@@ -5,8 +5,8 @@
 #include <map>
 #include <string>
 
-#include "support/ProcessRun.h"
 #include "foundation/Paths.h"
+#include "support/ProcessRun.h"
 #include "support/ScratchFolder.h"
 
 namespace {
@@ -69,16 +69,16 @@ TEST(XmlcheckAutodetect, ChoosesAsTheSettingsUtilityDoes) {
     ScratchFolder folder;
     // Identifiers win over the pattern before them; the memory of 4400000256 rounds to the
     // single-precision bound of the size 4000000000.
-    const std::wstring profiles = folder.writeFile(L"profiles.xml",
-        std::string(kDeclaration) +
-            "<Profiles><P><Search>x</Search></P>"
-            "<P><Vendor>4318</Vendor><Model>0191,06CD</Model><VSync/>"
-            "<Memory size='4000000000'><Anisotropy>16</Anisotropy></Memory></P></Profiles>");
-    const std::wstring adapter = folder.writeFile(L"adapter.xml",
-        std::string(kDeclaration) +
-            "<Adapter vendor='4318' device='0x6cd' memory='4400000256' maxAnisotropy='8'>"
-            "<Description>x</Description>"
-            "<Mode width='800' height='600'><Rate>60</Rate><Rate>75</Rate></Mode></Adapter>");
+    const std::wstring profiles = folder.writeFile(
+        L"profiles.xml", std::string(kDeclaration) +
+                             "<Profiles><P><Search>x</Search></P>"
+                             "<P><Vendor>4318</Vendor><Model>0191,06CD</Model><VSync/>"
+                             "<Memory size='4000000000'><Anisotropy>16</Anisotropy></Memory></P></Profiles>");
+    const std::wstring adapter = folder.writeFile(
+        L"adapter.xml", std::string(kDeclaration) +
+                            "<Adapter vendor='4318' device='0x6cd' memory='4400000256' maxAnisotropy='8'>"
+                            "<Description>x</Description>"
+                            "<Mode width='800' height='600'><Rate>60</Rate><Rate>75</Rate></Mode></Adapter>");
     const ProcessResult result = autodetect(profiles, adapter);
     EXPECT_EQ(result.exitCode, 0u);
     EXPECT_EQ(result.out,
@@ -97,12 +97,10 @@ TEST(XmlcheckAutodetect, ChoosesAsTheSettingsUtilityDoes) {
 TEST(XmlcheckAutodetect, MalformedAdapterAndWrongArguments) {
     ScratchFolder folder;
     const std::wstring profiles = folder.writeFile(L"profiles.xml", "<Profiles/>");
-    const std::wstring adapter =
-        folder.writeFile(L"adapter.xml", "<Adapter vendor='0x10DG'/>");
+    const std::wstring adapter = folder.writeFile(L"adapter.xml", "<Adapter vendor='0x10DG'/>");
     const ProcessResult result = autodetect(profiles, adapter);
     EXPECT_EQ(result.exitCode, 1u);
-    EXPECT_EQ(result.out,
-              "error: adapter file: vendor is not a number in range: \"0x10DG\"\r\n");
+    EXPECT_EQ(result.out, "error: adapter file: vendor is not a number in range: \"0x10DG\"\r\n");
     EXPECT_EQ(autodetect(L"\"" + profiles + L"\"").exitCode, 2u);
     EXPECT_EQ(autodetect(L"a b c").exitCode, 2u);
 }

@@ -6,8 +6,8 @@
 
 #include <windows.h>
 
-#include "support/ProcessRun.h"
 #include "foundation/Paths.h"
+#include "support/ProcessRun.h"
 
 namespace {
 
@@ -84,12 +84,11 @@ TEST_F(Xmlcheck, UnreadableFileIsAnError) {
 }
 
 TEST_F(Xmlcheck, JsonShowsTheTreeWithEscapedStrings) {
-    const ProcessResult result = runOnInput(
-        L"json",
-        "\xEF\xBB\xBF<r a='q\"b\\s&#9;&#x7F;'\n"
-        " e='\xC3\xA9\xED\xA0\xBD\xED\xB8\x80~'>\n"
-        "  t&#31;x<!--c--><k/>\n"
-        "</r>");
+    const ProcessResult result = runOnInput(L"json",
+                                            "\xEF\xBB\xBF<r a='q\"b\\s&#9;&#x7F;'\n"
+                                            " e='\xC3\xA9\xED\xA0\xBD\xED\xB8\x80~'>\n"
+                                            "  t&#31;x<!--c--><k/>\n"
+                                            "</r>");
     EXPECT_EQ(result.exitCode, 0u);
     EXPECT_EQ(singleLine(result.out),
               "{\"utf8\":true,\"root\":{\"element\":\"r\",\"row\":0,\"column\":0,\"attributes\":["

@@ -2,36 +2,35 @@
 
 #include <string>
 
-#include "support/ProcessRun.h"
 #include "foundation/Paths.h"
 #include "foundation/Utf8.h"
 #include "support/FileBytes.h"
+#include "support/ProcessRun.h"
 #include "support/ScratchFolder.h"
 
 namespace {
 
 ProcessResult runXmlcheck(const std::wstring& arguments) {
-    return runProcess(L"\"" + combinePath(getModuleFolder(), L"xmlcheck.exe") + L"\" " +
-                      arguments);
+    return runProcess(L"\"" + combinePath(getModuleFolder(), L"xmlcheck.exe") + L"\" " + arguments);
 }
 
-std::wstring quoted(const std::filesystem::path& path) {
-    return L"\"" + path.wstring() + L"\"";
-}
+std::wstring quoted(const std::filesystem::path& path) { return L"\"" + path.wstring() + L"\""; }
 
 TEST(XmlcheckWrite, SavesTheDocumentInTheWriterLayout) {
     ScratchFolder folder;
     const auto in = folder.path("in.xml");
     const auto out = folder.path("out.xml");
-    writeFileBytes(in, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<config>\n"
-                                  "<a x=\"1\"\n y='\"'/><b>  hi  </b></config>");
+    writeFileBytes(in,
+                   "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<config>\n"
+                   "<a x=\"1\"\n y='\"'/><b>  hi  </b></config>");
 
     const ProcessResult result = runXmlcheck(L"write " + quoted(in) + L" " + quoted(out));
     EXPECT_EQ(0u, result.exitCode);
     EXPECT_EQ("", result.out);
-    EXPECT_EQ("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\" ?>\r\n<config>\r\n"
-              "\t<a x=\"1\"\r\n\t\ty='\"'\r\n\t/>\r\n\t<b>hi</b>\r\n</config>",
-              readFileBytes(out));
+    EXPECT_EQ(
+        "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\" ?>\r\n<config>\r\n"
+        "\t<a x=\"1\"\r\n\t\ty='\"'\r\n\t/>\r\n\t<b>hi</b>\r\n</config>",
+        readFileBytes(out));
 }
 
 TEST(XmlcheckWrite, ErrorsLeaveTheOutputFileAlone) {
@@ -47,8 +46,7 @@ TEST(XmlcheckWrite, ErrorsLeaveTheOutputFileAlone) {
     const Case cases[] = {
         {"<a><b></a>", quoted(out),
          "error: invalid ending tag found for element at row: 1, column: 4 at row: 1, column: 7"},
-        {"<a>&#233;</a>", quoted(out),
-         "error: character string cannot be expressed in legacy encoding"},
+        {"<a>&#233;</a>", quoted(out), "error: character string cannot be expressed in legacy encoding"},
         {"<a/>", quoted(missing), "error: cannot write " + toUtf8(missing.wstring())},
     };
     for (const Case& c : cases) {

@@ -23,7 +23,8 @@ TEST(DocumentPath, NormaliseFoldsParentPartsAndJoinsWithSlashes) {
         {L"", L""},
     };
     for (const auto& each : cases)
-        EXPECT_EQ(normalisePath(each.path), each.normalised) << testing::PrintToString(std::wstring(each.path));
+        EXPECT_EQ(normalisePath(each.path), each.normalised)
+            << testing::PrintToString(std::wstring(each.path));
 }
 
 TEST(DocumentPath, SplitDropsEmptyParts) {

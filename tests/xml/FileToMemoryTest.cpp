@@ -4,8 +4,8 @@
 #include <string>
 
 #include "foundation/Utf8.h"
-#include "xml/FileToMemory.h"
 #include "support/ScratchFolder.h"
+#include "xml/FileToMemory.h"
 
 namespace {
 

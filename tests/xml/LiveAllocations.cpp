@@ -22,9 +22,7 @@ void deallocate(void* block) {
 }
 }  // namespace
 
-long liveAllocations() {
-    return live;
-}
+long liveAllocations() { return live; }
 
 void* operator new(std::size_t size) { return allocate(size); }
 void* operator new[](std::size_t size) { return allocate(size); }

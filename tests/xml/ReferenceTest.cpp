@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "ViewDocument.h"
 #include "foundation/CSafeString.h"
 #include "foundation/PathParts.h"
 #include "foundation/TypeIds.h"
 #include "foundation/Utf8.h"
+#include "support/ScratchFolder.h"
+#include "xml/FileToMemory.h"
 #include "xml/view/CStdXmlResolver2.h"
 #include "xml/view/CXmlParser.h"
 #include "xml/view/DocumentPath.h"
-#include "xml/FileToMemory.h"
-#include "ViewDocument.h"
-#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -25,8 +25,7 @@ class References : public testing::Test {
 protected:
     // Builds `relative` as the launcher builds its documents: the file's bytes, a resolver
     // over its folder (and `secondary`), the path as the document name.
-    std::unique_ptr<CXmlParser> load(const std::wstring& relative,
-                                     const wchar_t* secondary = nullptr) const {
+    std::unique_ptr<CXmlParser> load(const std::wstring& relative, const wchar_t* secondary = nullptr) const {
         const std::wstring path = folder_.root() + L"\\" + relative;
         const FileToMemory file(path.c_str());
         CStdXmlResolver2 resolver(getParentFolder(path).c_str(), secondary);
@@ -61,7 +60,8 @@ protected:
 };
 
 TEST_F(References, ChildrenOfTheReferredRootTakeThePlaceOfRefer) {
-    write(L"main.xml", "<root><first/><refer filename='part.xml' extra='no'><ignored/></refer><last/></root>");
+    write(L"main.xml",
+          "<root><first/><refer filename='part.xml' extra='no'><ignored/></refer><last/></root>");
     write(L"part.xml", "<part kind='p'><a x='1'><deep/></a><b/></part>");
     const auto document = load(L"main.xml");
     IXmlReaderNode* root = document->getRoot();
@@ -108,8 +108,7 @@ TEST_F(References, PathLeadsFromTheReferredRootByExactNames) {
         EXPECT_STREQ(document->getRoot()->getText(), L"inner") << path;
     }
     write(L"main.xml", "<root><refer filename='tree.xml' path='a/B'/></root>");
-    EXPECT_EQ(loadFailure(L"main.xml"),
-              referenceIn(L"main.xml", 1, 7) + L", because node 'a' was not found");
+    EXPECT_EQ(loadFailure(L"main.xml"), referenceIn(L"main.xml", 1, 7) + L", because node 'a' was not found");
 }
 
 TEST_F(References, SecondaryFolderIsTriedAfterThePrimaryOne) {
@@ -122,9 +121,9 @@ TEST_F(References, SecondaryFolderIsTriedAfterThePrimaryOne) {
     EXPECT_EQ(loadFailure(L"data\\other.xml", secondary.c_str()),
               referenceIn(L"data\\other.xml", 1, 7) + L", reason:\ncan't open file \"" +
                   normalised(L"common/missing.xml") + L"\"");
-    EXPECT_EQ(loadFailure(L"data\\other.xml"),
-              referenceIn(L"data\\other.xml", 1, 7) + L", reason:\ncan't open file \"" +
-                  normalised(L"data/missing.xml") + L"\"");
+    EXPECT_EQ(loadFailure(L"data\\other.xml"), referenceIn(L"data\\other.xml", 1, 7) +
+                                                   L", reason:\ncan't open file \"" +
+                                                   normalised(L"data/missing.xml") + L"\"");
 }
 
 TEST_F(References, AReferredDocumentRefersToItsOwnFolderOnly) {
@@ -140,16 +139,17 @@ TEST_F(References, AReferredDocumentRefersToItsOwnFolderOnly) {
     write(L"common\\elsewhere.xml", "<e><inSecondary/></e>");
     EXPECT_EQ(loadFailure(L"main.xml", secondary.c_str()),
               referenceIn(L"main.xml", 1, 7) + L", reason:\ncan't resolve reference in \"" +
-                  normalised(L"sub/inner.xml") +
-                  L"\" at row: 1, column: 8, reason:\ncan't open file \"" +
+                  normalised(L"sub/inner.xml") + L"\" at row: 1, column: 8, reason:\ncan't open file \"" +
                   normalised(L"sub/elsewhere.xml") + L"\"");
 }
 
 TEST_F(References, FailuresInsideAReferredDocumentBecomeTheReason) {
     write(L"main.xml", "<root>\n  <refer filename='broken.xml'/></root>");
     write(L"broken.xml", "<a><b></a>");
-    EXPECT_EQ(loadFailure(L"main.xml"),
-              referenceIn(L"main.xml", 2, 3) + L", reason:\ninvalid ending tag found for element at row: 1, column: 4 at row: 1, column: 7");
+    EXPECT_EQ(
+        loadFailure(L"main.xml"),
+        referenceIn(L"main.xml", 2, 3) +
+            L", reason:\ninvalid ending tag found for element at row: 1, column: 4 at row: 1, column: 7");
     write(L"broken.xml", "<?xml version=\"1.0\"?>  ");
     EXPECT_EQ(loadFailure(L"main.xml"),
               referenceIn(L"main.xml", 2, 3) + L", reason:\nmalformed Xml document");

@@ -80,8 +80,7 @@ TEST(ReplacementFile, AReadOnlyTargetIsNotReplaced) {
     const auto target = folder.path("settings.xml");
     writeFileBytes(target, oldContents);
     std::filesystem::permissions(target,
-                                 std::filesystem::perms::owner_write |
-                                     std::filesystem::perms::group_write |
+                                 std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
                                      std::filesystem::perms::others_write,
                                  std::filesystem::perm_options::remove);
 

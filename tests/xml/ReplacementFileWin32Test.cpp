@@ -3,8 +3,8 @@
 // tested here.)
 #include "xml/ReplacementFile.h"
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include "support/FileBytes.h"
 #include "support/ScratchFolder.h"

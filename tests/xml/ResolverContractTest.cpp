@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "ViewDocument.h"
 #include "foundation/Implements.h"
 #include "foundation/Utf8.h"
-#include "xml/view/CXmlParser.h"
 #include "support/MemoryResolver.h"
-#include "ViewDocument.h"
+#include "xml/view/CXmlParser.h"
 
 namespace {
 
@@ -43,8 +43,9 @@ TEST(ResolverContract, EveryLoadedDocumentIsGivenBackAlsoOnFailure) {
         EXPECT_EQ(childNames(document.getRoot()), (Names{L"a", L"b"}));
         EXPECT_STREQ(document.getRoot()->getText(), L"t");
     }
-    EXPECT_EQ(failureOf("<root><refer filename='part' path='c'/></root>", resolver),
-              L"can't resolve reference in \"main.xml\" at row: 1, column: 7, because node 'c' was not found");
+    EXPECT_EQ(
+        failureOf("<root><refer filename='part' path='c'/></root>", resolver),
+        L"can't resolve reference in \"main.xml\" at row: 1, column: 7, because node 'c' was not found");
     EXPECT_EQ(failureOf("<root><refer filename='gone'/></root>", resolver),
               L"can't resolve reference in \"main.xml\" at row: 1, column: 7, reason:\nnot in memory");
     EXPECT_EQ(resolver.handedOut, 3);
@@ -77,8 +78,9 @@ TEST(ResolverContract, NestingStopsAfterThirtyTwoLoads) {
     CMemoryResolver tooDeep;
     chainOf(33, tooDeep);
     const std::wstring failure = failureOf(top, tooDeep);
-    const std::wstring limit = L"can't resolve reference in \"chain32\" at row: 1, column: 4,"
-                               L" because references are nested deeper than 32 levels";
+    const std::wstring limit =
+        L"can't resolve reference in \"chain32\" at row: 1, column: 4,"
+        L" because references are nested deeper than 32 levels";
     ASSERT_GE(failure.size(), limit.size());
     EXPECT_EQ(failure.substr(failure.size() - limit.size()), limit);
     EXPECT_EQ(countOf(failure, L"reason:\n"), 32u);

@@ -77,7 +77,9 @@ TEST(TypedValues, IntAcceptsBlankTailAndClampsToTheNearerLimit) {
                       {L"x", std::nullopt},
                       {L"-", std::nullopt},
                       {L"0x10", std::nullopt},
-                      {L"\x3000" L"42", std::nullopt}},  // only the classic white space
+                      {L"\x3000"
+                       L"42",
+                       std::nullopt}},  // only the classic white space
                      -7);
 }
 
@@ -176,11 +178,10 @@ TEST(TypedValues, VectorsNeedEveryComponentAndOnlyBlanksAfter) {
                           {L"- 1,2", std::nullopt},
                           {L"1,2,", std::nullopt}},
                          untouched2);
-    expectCases<Floats3>(xml::parseVector3,
-                         {{L" 1.5 ,2, 3e1 ", Floats3{1.5f, 2, 30}},
-                          {L"1,2", std::nullopt},
-                          {L"1,2,3,4", std::nullopt}},
-                         untouched3);
+    expectCases<Floats3>(
+        xml::parseVector3,
+        {{L" 1.5 ,2, 3e1 ", Floats3{1.5f, 2, 30}}, {L"1,2", std::nullopt}, {L"1,2,3,4", std::nullopt}},
+        untouched3);
 }
 
 TEST(TypedValues, QuaternionIsNormalised) {
@@ -241,8 +242,8 @@ TEST(TypedValues, ColorTableHoldsTheGraySpellingsOnly) {
     EXPECT_EQ(0xFFD2B48Cu, xml::colorTable.at("tan"));
     EXPECT_EQ(0xFFD3D3D3u, xml::colorTable.at("lightgrey"));
     EXPECT_EQ(0xFF2F4F4Fu, xml::colorTable.at("darkslategray"));
-    for (const char* absent : {"darkgrey", "darkslategrey", "dimgrey", "grey", "lightgray",
-                               "lightslategrey", "slategrey"}) {
+    for (const char* absent :
+         {"darkgrey", "darkslategrey", "dimgrey", "grey", "lightgray", "lightslategrey", "slategrey"}) {
         EXPECT_EQ(0u, xml::colorTable.count(absent)) << absent;
     }
     for (const auto& entry : xml::colorTable) {
@@ -255,8 +256,8 @@ TEST(TypedValues, AsciiTextRefusesCharactersOutsideOneTo126) {
     EXPECT_TRUE(xml::toAsciiText(L"Hello, world ~!", &out));
     EXPECT_EQ("Hello, world ~!", out);
 
-    for (const std::wstring& refused : {std::wstring(L"caf\x00e9"), std::wstring(L"del\x007f"),
-                                       std::wstring(L"a\0b", 3)}) {
+    for (const std::wstring& refused :
+         {std::wstring(L"caf\x00e9"), std::wstring(L"del\x007f"), std::wstring(L"a\0b", 3)}) {
         SCOPED_TRACE(testing::PrintToString(refused));
         out = "old";
         EXPECT_FALSE(xml::toAsciiText(refused, &out));

@@ -3,12 +3,9 @@
 #include "foundation/CSafeString.h"
 #include "xml/view/CXmlParser.h"
 
-CViewDocument::CViewDocument(const char* text)
-    : reader_(new CXmlParser(text, nullptr, L"view.xml")) {}
+CViewDocument::CViewDocument(const char* text) : reader_(new CXmlParser(text, nullptr, L"view.xml")) {}
 
-CViewDocument::~CViewDocument() {
-    reader_->deletingDestructor(1u);
-}
+CViewDocument::~CViewDocument() { reader_->deletingDestructor(1u); }
 
 std::wstring nameOf(IXmlReaderNode* node) {
     std::wstring name;

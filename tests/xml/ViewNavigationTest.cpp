@@ -27,8 +27,8 @@ TEST(ViewNavigation, ChildrenInDocumentOrderAndNothingOutsideThem) {
     CViewDocument document(kGame);
     IXmlReaderNode* root = document.root();
     EXPECT_EQ(nameOf(root), L"Game");
-    EXPECT_EQ(childNames(root), (std::vector<std::wstring>{L"Script", L"Width", L"Width", L"Widths",
-                                                           L"Mixed", L"Late"}));
+    EXPECT_EQ(childNames(root),
+              (std::vector<std::wstring>{L"Script", L"Width", L"Width", L"Widths", L"Mixed", L"Late"}));
     for (int outside : {-1, -2, 6, 7, INT_MAX, INT_MIN})
         EXPECT_EQ(root->getChild(outside), nullptr) << outside;
 }

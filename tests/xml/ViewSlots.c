@@ -4,34 +4,30 @@
 
 typedef const unsigned short* Text;
 
-typedef void* (SLOT_CALL* ObjectSlot)(void* self);
-typedef void (SLOT_CALL* OutSlot)(void* self, void* out);
-typedef unsigned char (SLOT_CALL* NameSlot)(void* self, Text name);
-typedef int (SLOT_CALL* CountByNameSlot)(void* self, Text name);
-typedef int (SLOT_CALL* CountSlot)(void* self);
-typedef void* (SLOT_CALL* AtSlot)(void* self, int index);
-typedef int (SLOT_CALL* FindIndexSlot)(void* self, Text name, int after, unsigned char caseSensitive);
-typedef void* (SLOT_CALL* FindSlot)(void* self, Text name, unsigned char caseSensitive);
-typedef int (SLOT_CALL* FindByNameSlot)(void* self, Text name, unsigned char caseSensitive);
-typedef unsigned char (SLOT_CALL* ChildValueSlot)(void* self, Text name, void* out);
-typedef unsigned char (SLOT_CALL* ValueSlot)(void* self, void* out);
-typedef Text (SLOT_CALL* ChildTextSlot)(void* self, Text name);
-typedef Text (SLOT_CALL* TextSlot)(void* self);
-typedef void (SLOT_CALL* IndexOutSlot)(void* self, int index, void* out);
-typedef unsigned char (SLOT_CALL* IndexedValueSlot)(void* self, int index, void* out);
+typedef void*(SLOT_CALL* ObjectSlot)(void* self);
+typedef void(SLOT_CALL* OutSlot)(void* self, void* out);
+typedef unsigned char(SLOT_CALL* NameSlot)(void* self, Text name);
+typedef int(SLOT_CALL* CountByNameSlot)(void* self, Text name);
+typedef int(SLOT_CALL* CountSlot)(void* self);
+typedef void*(SLOT_CALL* AtSlot)(void* self, int index);
+typedef int(SLOT_CALL* FindIndexSlot)(void* self, Text name, int after, unsigned char caseSensitive);
+typedef void*(SLOT_CALL* FindSlot)(void* self, Text name, unsigned char caseSensitive);
+typedef int(SLOT_CALL* FindByNameSlot)(void* self, Text name, unsigned char caseSensitive);
+typedef unsigned char(SLOT_CALL* ChildValueSlot)(void* self, Text name, void* out);
+typedef unsigned char(SLOT_CALL* ValueSlot)(void* self, void* out);
+typedef Text(SLOT_CALL* ChildTextSlot)(void* self, Text name);
+typedef Text(SLOT_CALL* TextSlot)(void* self);
+typedef void(SLOT_CALL* IndexOutSlot)(void* self, int index, void* out);
+typedef unsigned char(SLOT_CALL* IndexedValueSlot)(void* self, int index, void* out);
 
 static void* entry(void* object, int slot) {
     void** table = *(void***)object;
     return table[slot];
 }
 
-void* rawNodeObject(void* object, int slot) {
-    return ((ObjectSlot)entry(object, slot))(object);
-}
+void* rawNodeObject(void* object, int slot) { return ((ObjectSlot)entry(object, slot))(object); }
 
-void rawNodeOut(void* node, int slot, void* out) {
-    ((OutSlot)entry(node, slot))(node, out);
-}
+void rawNodeOut(void* node, int slot, void* out) { ((OutSlot)entry(node, slot))(node, out); }
 
 unsigned char rawNodeName(void* node, int slot, Text name) {
     return ((NameSlot)entry(node, slot))(node, name);
@@ -41,13 +37,9 @@ int rawNodeCountByName(void* node, int slot, Text name) {
     return ((CountByNameSlot)entry(node, slot))(node, name);
 }
 
-int rawNodeCount(void* node, int slot) {
-    return ((CountSlot)entry(node, slot))(node);
-}
+int rawNodeCount(void* node, int slot) { return ((CountSlot)entry(node, slot))(node); }
 
-void* rawNodeAt(void* node, int slot, int at) {
-    return ((AtSlot)entry(node, slot))(node, at);
-}
+void* rawNodeAt(void* node, int slot, int at) { return ((AtSlot)entry(node, slot))(node, at); }
 
 int rawNodeFindIndex(void* node, int slot, Text name, int after, unsigned char caseSensitive) {
     return ((FindIndexSlot)entry(node, slot))(node, name, after, caseSensitive);
@@ -73,9 +65,7 @@ Text rawNodeChildText(void* node, int slot, Text name) {
     return ((ChildTextSlot)entry(node, slot))(node, name);
 }
 
-Text rawNodeText(void* node, int slot) {
-    return ((TextSlot)entry(node, slot))(node);
-}
+Text rawNodeText(void* node, int slot) { return ((TextSlot)entry(node, slot))(node); }
 
 void rawNodeIndexOut(void* node, int slot, int at, void* out) {
     ((IndexOutSlot)entry(node, slot))(node, at, out);

@@ -23,9 +23,7 @@ const char kSlots[] =
     "<Bool>true</Bool><String>abc</String><Int>5</Int>"
     "</Root>";
 
-const unsigned short* units(const wchar_t* text) {
-    return reinterpret_cast<const unsigned short*>(text);
-}
+const unsigned short* units(const wchar_t* text) { return reinterpret_cast<const unsigned short*>(text); }
 
 std::wstring fromUnits(const unsigned short* text) {
     return text == nullptr ? L"(null)" : std::wstring(reinterpret_cast<const wchar_t*>(text));

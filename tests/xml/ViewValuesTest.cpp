@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "ViewDocument.h"
 #include "foundation/CSafeString.h"
 #include "xml/view/IXmlReader.h"
-#include "ViewDocument.h"
 
 namespace {
 
@@ -67,35 +67,75 @@ void expectAllForms(IXmlReaderNode* root, const TypedForms<Value>& forms) {
 TEST(ViewValues, NumbersInAllThreeForms) {
     CViewDocument document(kValues);
     IXmlReaderNode* root = document.root();
-    expectAllForms<unsigned long long>(
-        root, {L"U64", L"u64", &IXmlReaderNode::getUInt64, &IXmlReaderNode::getChildUInt64,
-               &IXmlReaderNode::getAttributeUInt64, {1295}, {1295}, 3});
-    expectAllForms<unsigned int>(
-        root, {L"UInt", L"uint", &IXmlReaderNode::getUInt, &IXmlReaderNode::getChildUInt,
-               &IXmlReaderNode::getAttributeUInt, {4294967295u}, {4294967295u}, 3});
-    expectAllForms<int>(root, {L"Int", L"int", &IXmlReaderNode::getInt, &IXmlReaderNode::getChildInt,
-                               &IXmlReaderNode::getAttributeInt, {-7}, {-7}, 3});
-    expectAllForms<float>(root, {L"Float", L"float", &IXmlReaderNode::getFloat,
-                                 &IXmlReaderNode::getChildFloat, &IXmlReaderNode::getAttributeFloat,
-                                 {2.5f}, {2.5f}, 3.0f});
+    expectAllForms<unsigned long long>(root, {L"U64",
+                                              L"u64",
+                                              &IXmlReaderNode::getUInt64,
+                                              &IXmlReaderNode::getChildUInt64,
+                                              &IXmlReaderNode::getAttributeUInt64,
+                                              {1295},
+                                              {1295},
+                                              3});
+    expectAllForms<unsigned int>(root, {L"UInt",
+                                        L"uint",
+                                        &IXmlReaderNode::getUInt,
+                                        &IXmlReaderNode::getChildUInt,
+                                        &IXmlReaderNode::getAttributeUInt,
+                                        {4294967295u},
+                                        {4294967295u},
+                                        3});
+    expectAllForms<int>(root, {L"Int",
+                               L"int",
+                               &IXmlReaderNode::getInt,
+                               &IXmlReaderNode::getChildInt,
+                               &IXmlReaderNode::getAttributeInt,
+                               {-7},
+                               {-7},
+                               3});
+    expectAllForms<float>(root, {L"Float",
+                                 L"float",
+                                 &IXmlReaderNode::getFloat,
+                                 &IXmlReaderNode::getChildFloat,
+                                 &IXmlReaderNode::getAttributeFloat,
+                                 {2.5f},
+                                 {2.5f},
+                                 3.0f});
 }
 
 TEST(ViewValues, VectorsAndColoursWriteAllTheirComponents) {
     CViewDocument document(kValues);
     IXmlReaderNode* root = document.root();
-    expectAllForms<float>(root, {L"Color", L"color", &IXmlReaderNode::getColor,
-                                 &IXmlReaderNode::getChildColor, &IXmlReaderNode::getAttributeColor,
-                                 {1, 0, 0}, {0, 1, 0}, 9.0f});
-    expectAllForms<float>(root, {L"Quaternion", L"quaternion", &IXmlReaderNode::getQuaternion,
-                                 &IXmlReaderNode::getChildQuaternion,
-                                 &IXmlReaderNode::getAttributeQuaternion, {0, 0, 0, 1}, {0, 0, 0, 1},
+    expectAllForms<float>(root, {L"Color",
+                                 L"color",
+                                 &IXmlReaderNode::getColor,
+                                 &IXmlReaderNode::getChildColor,
+                                 &IXmlReaderNode::getAttributeColor,
+                                 {1, 0, 0},
+                                 {0, 1, 0},
                                  9.0f});
-    expectAllForms<float>(root, {L"Vector3", L"vector3", &IXmlReaderNode::getVector3,
-                                 &IXmlReaderNode::getChildVector3, &IXmlReaderNode::getAttributeVector3,
-                                 {1.5f, 2, 30}, {1, 2, 3}, 9.0f});
-    expectAllForms<float>(root, {L"Vector2", L"vector2", &IXmlReaderNode::getVector2,
-                                 &IXmlReaderNode::getChildVector2, &IXmlReaderNode::getAttributeVector2,
-                                 {4, 5}, {4, 5}, 9.0f});
+    expectAllForms<float>(root, {L"Quaternion",
+                                 L"quaternion",
+                                 &IXmlReaderNode::getQuaternion,
+                                 &IXmlReaderNode::getChildQuaternion,
+                                 &IXmlReaderNode::getAttributeQuaternion,
+                                 {0, 0, 0, 1},
+                                 {0, 0, 0, 1},
+                                 9.0f});
+    expectAllForms<float>(root, {L"Vector3",
+                                 L"vector3",
+                                 &IXmlReaderNode::getVector3,
+                                 &IXmlReaderNode::getChildVector3,
+                                 &IXmlReaderNode::getAttributeVector3,
+                                 {1.5f, 2, 30},
+                                 {1, 2, 3},
+                                 9.0f});
+    expectAllForms<float>(root, {L"Vector2",
+                                 L"vector2",
+                                 &IXmlReaderNode::getVector2,
+                                 &IXmlReaderNode::getChildVector2,
+                                 &IXmlReaderNode::getAttributeVector2,
+                                 {4, 5},
+                                 {4, 5},
+                                 9.0f});
 }
 
 TEST(ViewValues, TruthValues) {

@@ -29,7 +29,8 @@ std::string parseErrorOf(const std::string& bytes) {
 std::wstring outline(const CXmlNodeElement& element) {
     std::wstring text = element.name + L"(";
     for (const xml::CXmlNode& child : element.children) {
-        EXPECT_EQ(child.parent, &element) << "a child of " << std::string(element.name.begin(), element.name.end());
+        EXPECT_EQ(child.parent, &element)
+            << "a child of " << std::string(element.name.begin(), element.name.end());
         if (&child != &element.children.front())
             text += L' ';
         text += child.isElement() ? outline(*child.asElement()) : child.asText()->text;
@@ -56,24 +57,31 @@ void PrintTo(const BuilderErrorCase& errorCase, std::ostream* out) { *out << err
 
 class XmlDocumentError : public testing::TestWithParam<BuilderErrorCase> {};
 
-TEST_P(XmlDocumentError, FailsWithTheMessage) { EXPECT_EQ(parseErrorOf(GetParam().bytes), GetParam().message); }
+TEST_P(XmlDocumentError, FailsWithTheMessage) {
+    EXPECT_EQ(parseErrorOf(GetParam().bytes), GetParam().message);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Builder, XmlDocumentError,
     testing::Values(
         BuilderErrorCase{"WrongEndTag", "<a><b></a>",
                          "invalid ending tag found for element at row: 1, column: 4 at row: 1, column: 7"},
-        BuilderErrorCase{"NoEndTag", "<a>", "no ending tag found for element at row: 1, column: 1 at row: 1, column: 1"},
+        BuilderErrorCase{"NoEndTag", "<a>",
+                         "no ending tag found for element at row: 1, column: 1 at row: 1, column: 1"},
         BuilderErrorCase{"NoEndTagAfterChild", "<a>\n <b/>\n</b>\n",
                          "invalid ending tag found for element at row: 1, column: 1 at row: 3, column: 1"},
         BuilderErrorCase{"EndOfInputAfterComment", "<r>\n<a>x<!--c-->",
                          "no ending tag found for element at row: 2, column: 1 at row: 2, column: 5"},
         BuilderErrorCase{"CommentBeforeRoot", "<?xml version=\"1.0\"?>\n<!--c--><a/>",
                          "no root element found at row: 2, column: 1"},
-        BuilderErrorCase{"TextBeforeRoot", "<?xml version=\"1.0\"?> x <a/>", "no root element found at row: 1, column: 22"},
-        BuilderErrorCase{"CommentAfterEmptyRoot", "<a/><!--c-->", "more than one root element found at row: 1, column: 1"},
-        BuilderErrorCase{"SecondRoot", "<a>\n</a><b/>", "more than one root element found at row: 2, column: 1"},
-        BuilderErrorCase{"ReaderErrorsPassThrough", "<a>&bad;</a>", "invalid character reference at row: 1, column: 4"},
+        BuilderErrorCase{"TextBeforeRoot", "<?xml version=\"1.0\"?> x <a/>",
+                         "no root element found at row: 1, column: 22"},
+        BuilderErrorCase{"CommentAfterEmptyRoot", "<a/><!--c-->",
+                         "more than one root element found at row: 1, column: 1"},
+        BuilderErrorCase{"SecondRoot", "<a>\n</a><b/>",
+                         "more than one root element found at row: 2, column: 1"},
+        BuilderErrorCase{"ReaderErrorsPassThrough", "<a>&bad;</a>",
+                         "invalid character reference at row: 1, column: 4"},
         BuilderErrorCase{"NestingBeyondTheLimit", nested(1001),
                          "elements nested deeper than 1000 levels at row: 1, column: 3001"}),
     [](const testing::TestParamInfo<BuilderErrorCase>& info) { return std::string(info.param.name); });

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Utf8.h"
+#include "LiveAllocations.h"
+#include "ViewDocument.h"
 #include "foundation/CSafeString.h"
+#include "foundation/Utf8.h"
+#include "support/MemoryResolver.h"
+#include "xml/ParseError.h"
 #include "xml/view/CXmlParser.h"
 #include "xml/view/DocumentArena.h"
-#include "xml/ParseError.h"
-#include "LiveAllocations.h"
-#include "support/MemoryResolver.h"
-#include "ViewDocument.h"
 
 namespace {
 
@@ -30,8 +30,7 @@ TEST(XmlParser, DocumentWithoutRootElementIsMalformed) {
 }
 
 TEST(XmlParser, SyntaxErrorsPassUnchanged) {
-    EXPECT_THROW(CXmlParser("<?xml version=\"1.0\"?><!-- c --><root/>", nullptr, nullptr),
-                 xml::parse_error);
+    EXPECT_THROW(CXmlParser("<?xml version=\"1.0\"?><!-- c --><root/>", nullptr, nullptr), xml::parse_error);
     EXPECT_THROW(CXmlParser("<a><b></a>", nullptr, nullptr), xml::parse_error);
 }
 
@@ -39,8 +38,12 @@ TEST(XmlParser, SyntaxErrorsPassUnchanged) {
 // names of every length, and a name that only begins the other.
 TEST(XmlParser, EndTagsMustSpellTheirElementsName) {
     const std::vector<std::pair<std::string, std::string>> pairs = {
-        {"a", "b"}, {"aXa", "aYa"}, {"abXde", "abYde"}, {"abcdXfgh", "abcdYfgh"},
-        {"abcdefghXjklmnop", "abcdefghYjklmnop"}, {"abcdefghXjklmnopq", "abcdefghYjklmnopq"},
+        {"a", "b"},
+        {"aXa", "aYa"},
+        {"abXde", "abYde"},
+        {"abcdXfgh", "abcdYfgh"},
+        {"abcdefghXjklmnop", "abcdefghYjklmnop"},
+        {"abcdefghXjklmnopq", "abcdefghYjklmnopq"},
         {"abcdefgh", "abcdefghi"}};
     for (const auto& [start, end] : pairs) {
         EXPECT_NO_THROW(CXmlParser(("<" + start + "></" + start + ">").c_str(), nullptr, nullptr)) << start;
@@ -122,14 +125,16 @@ TEST(XmlParser, ReferWithoutFileNameOrWithoutResolver) {
         CXmlParser document("<root><refer path='x'/></root>", nullptr, L"named.xml");
         FAIL() << "a reference without file name was accepted";
     } catch (const CXmlParser::InitError& error) {
-        EXPECT_STREQ(error.what(), "filename was not found in reference in \"named.xml\" at row: 1, column: 7");
+        EXPECT_STREQ(error.what(),
+                     "filename was not found in reference in \"named.xml\" at row: 1, column: 7");
     }
     try {
         CXmlParser document("<root><refer filename='x.xml'/></root>", nullptr, nullptr);
         FAIL() << "a reference without resolver was accepted";
     } catch (const CXmlParser::InitError& error) {
-        EXPECT_STREQ(error.what(), "can't resolve reference in \"<source>\" at row: 1, column: 7"
-                                   " because no resolver was specified");
+        EXPECT_STREQ(error.what(),
+                     "can't resolve reference in \"<source>\" at row: 1, column: 7"
+                     " because no resolver was specified");
     }
 }
 

@@ -81,11 +81,15 @@ struct SurrogateCase {
     const char* bytes;
 };
 const SurrogateCase surrogateCases[] = {
-    {L"\xd83d\xde00", "&#xD83D;&#xDE00;"},        // a pair
-    {L"\xd800" L"ab", "&#xD800;ab"},                // lone high at the start
-    {L"a\xdfff" L"b", "a&#xDFFF;b"},               // lone low in the middle
-    {L"ab\xdbff", "ab&#xDBFF;"},                   // lone high at the end
-    {L"\xdc00\xd800", "&#xDC00;&#xD800;"},        // low before high: no pair
+    {L"\xd83d\xde00", "&#xD83D;&#xDE00;"},  // a pair
+    {L"\xd800"
+     L"ab",
+     "&#xD800;ab"},  // lone high at the start
+    {L"a\xdfff"
+     L"b",
+     "a&#xDFFF;b"},                                       // lone low in the middle
+    {L"ab\xdbff", "ab&#xDBFF;"},                          // lone high at the end
+    {L"\xdc00\xd800", "&#xDC00;&#xD800;"},                // low before high: no pair
     {L"\x00e9\xd83d\xde00", "\xc3\xa9&#xD83D;&#xDE00;"},  // the rest stays UTF-8
 };
 
@@ -98,7 +102,10 @@ TEST(XmlTextFormat, SurrogatesBecomeReferencesInTextsAndValues) {
         EXPECT_EQ(c.bytes, quoted.bytes);
     }
     // Legacy text: only the 7-bit characters besides the references.
-    EXPECT_EQ("a&#xDFFF;b", xml::formatText(L"a\xdfff" L"b", 0, false).bytes);
+    EXPECT_EQ("a&#xDFFF;b", xml::formatText(L"a\xdfff"
+                                            L"b",
+                                            0, false)
+                                .bytes);
     const xml::QuotedValue legacy = xml::quoteValue(L"\xd83d\xde00\"", false);
     EXPECT_EQ('\'', legacy.quote);
     EXPECT_EQ("&#xD83D;&#xDE00;\"", legacy.bytes);

@@ -15,8 +15,7 @@
 
 namespace {
 
-const std::string utf8Prolog =
-    "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n";
+const std::string utf8Prolog = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n";
 
 std::string written(const xml::CXmlDocument& document) {
     std::ostringstream stream;
@@ -102,12 +101,9 @@ TEST(XmlWriter, ElementLayouts) {
          },
          "<r>\n\t<e />\n\tt\n\n</r>"},
         {"each level is one more tab",
-         [](xml::CXmlNodeElement& root) {
-             addElement(addElement(addElement(root, L"a"), L"b"), L"c");
-         },
+         [](xml::CXmlNodeElement& root) { addElement(addElement(addElement(root, L"a"), L"b"), L"c"); },
          "<r>\n\t<a>\n\t\t<b>\n\t\t\t<c />\n\t\t</b>\n\t</a>\n</r>"},
-        {"an empty text keeps the element open",
-         [](xml::CXmlNodeElement& root) { addText(root, L" "); },
+        {"an empty text keeps the element open", [](xml::CXmlNodeElement& root) { addText(root, L" "); },
          "<r></r>"},
     };
     for (const Case& c : cases) {
@@ -162,8 +158,7 @@ TEST(XmlWriter, SavesThatCannotHappenReturnFalseAndKeepTheFile) {
     const auto readOnly = folder.path("rcfg.xml");
     writeFileBytes(readOnly, "<previous />");
     std::filesystem::permissions(readOnly,
-                                 std::filesystem::perms::owner_write |
-                                     std::filesystem::perms::group_write |
+                                 std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
                                      std::filesystem::perms::others_write,
                                  std::filesystem::perm_options::remove);
     EXPECT_FALSE(document.saveFile(readOnly.wstring()));
@@ -192,7 +187,11 @@ TEST(XmlWriter, WrittenFilesReadBackToTheSameTree) {
 // The tokenizer takes numeric references up to U+FFFF, so texts and values can hold surrogate code
 // units, paired or not; whatever the writer makes of them must read back the same.
 TEST(XmlWriter, SurrogateCodeUnitsReadBackAsTheyWere) {
-    const std::wstring held[] = {L"\xd83d\xde00", L"\xd800" L"ab", L"a\xdfff" L"b",
+    const std::wstring held[] = {L"\xd83d\xde00",
+                                 L"\xd800"
+                                 L"ab",
+                                 L"a\xdfff"
+                                 L"b",
                                  L"ab\xdbff", L"\xdc00\xd800"};
     for (const bool isUtf8 : {true, false}) {
         SCOPED_TRACE(isUtf8 ? "UTF-8" : "legacy");

@@ -11,16 +11,13 @@
 
 namespace {
 
-[[noreturn]] void fail(const std::string& reason) {
-    throw std::runtime_error("adapter file: " + reason);
-}
+[[noreturn]] void fail(const std::string& reason) { throw std::runtime_error("adapter file: " + reason); }
 
 // Digits only (no white space, sign or tail), within `max`: a test input is better refused than
 // guessed at.
 unsigned long long readNumber(const wchar_t* what, const std::wstring& text, bool hexAllowed,
                               unsigned long long max) {
-    const bool hex = hexAllowed && text.size() > 1 && text[0] == L'0' &&
-                     (text[1] == L'x' || text[1] == L'X');
+    const bool hex = hexAllowed && text.size() > 1 && text[0] == L'0' && (text[1] == L'x' || text[1] == L'X');
     const xml::ScannedWhole scanned = xml::scanWhole(text.c_str(), hex ? 16 : 10);
     if (text.empty() || !xml::isAsciiDigit(text[0]) || scanned.end != text.c_str() + text.size() ||
         scanned.tooLarge(max))
@@ -28,16 +25,14 @@ unsigned long long readNumber(const wchar_t* what, const std::wstring& text, boo
     return scanned.magnitude;
 }
 
-unsigned long long numberAttribute(const xml::CXmlNodeElement& element, const wchar_t* name,
-                                   bool hexAllowed, unsigned long long max) {
+unsigned long long numberAttribute(const xml::CXmlNodeElement& element, const wchar_t* name, bool hexAllowed,
+                                   unsigned long long max) {
     const std::wstring* value = element.attributeValue(name);
     return value ? readNumber(name, *value, hexAllowed, max) : 0;
 }
 
-DWORD dwordAttribute(const xml::CXmlNodeElement& element, const wchar_t* name,
-                     bool hexAllowed = false) {
-    return static_cast<DWORD>(
-        numberAttribute(element, name, hexAllowed, std::numeric_limits<DWORD>::max()));
+DWORD dwordAttribute(const xml::CXmlNodeElement& element, const wchar_t* name, bool hexAllowed = false) {
+    return static_cast<DWORD>(numberAttribute(element, name, hexAllowed, std::numeric_limits<DWORD>::max()));
 }
 
 std::string descriptionBytes(const xml::CXmlNodeElement& adapter) {
@@ -61,8 +56,8 @@ RecordedMode readMode(const xml::CXmlNodeElement& element) {
     for (std::size_t index = element.findElement(xml::CXmlNodeElement::npos, L"Rate");
          index != xml::CXmlNodeElement::npos; index = element.findElement(index, L"Rate")) {
         const std::wstring* text = elementText(*element.children[index].asElement());
-        mode.rates.push_back(static_cast<DWORD>(readNumber(
-            L"Rate", text ? *text : std::wstring(), false, std::numeric_limits<DWORD>::max())));
+        mode.rates.push_back(static_cast<DWORD>(
+            readNumber(L"Rate", text ? *text : std::wstring(), false, std::numeric_limits<DWORD>::max())));
     }
     return mode;
 }
@@ -79,8 +74,7 @@ AdapterRecord readAdapterFile(const std::wstring& path) {
     AdapterRecord facts;
     facts.vendor = dwordAttribute(adapter, L"vendor", true);
     facts.device = dwordAttribute(adapter, L"device", true);
-    facts.memory = numberAttribute(adapter, L"memory", false,
-                                   std::numeric_limits<unsigned long long>::max());
+    facts.memory = numberAttribute(adapter, L"memory", false, std::numeric_limits<unsigned long long>::max());
     facts.fullHdr = numberAttribute(adapter, L"fullHdr", false, 1) != 0;
     facts.levels = dwordAttribute(adapter, L"levels");
     facts.levelsFullHdr = dwordAttribute(adapter, L"levelsFullHdr");

@@ -8,9 +8,7 @@
 
 namespace {
 
-std::string number(unsigned long long value) {
-    return std::to_string(value);
-}
+std::string number(unsigned long long value) { return std::to_string(value); }
 
 }  // namespace
 

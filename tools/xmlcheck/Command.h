@@ -10,6 +10,6 @@ struct Command {
     const wchar_t* name;
     std::size_t argumentCount;
     std::size_t optionalCount;  // how many more it may take
-    const char* usage;  // the arguments, as shown in the usage text
+    const char* usage;          // the arguments, as shown in the usage text
     int (*run)(const std::vector<std::wstring>& arguments);
 };

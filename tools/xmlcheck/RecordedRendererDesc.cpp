@@ -6,13 +6,9 @@ void* CRecordedRendererDesc::cast(unsigned int) {
     return nullptr;
 }
 
-DWORD CRecordedRendererDesc::getVendorId() {
-    return facts_.vendor;
-}
+DWORD CRecordedRendererDesc::getVendorId() { return facts_.vendor; }
 
-DWORD CRecordedRendererDesc::getDeviceId() {
-    return facts_.device;
-}
+DWORD CRecordedRendererDesc::getDeviceId() { return facts_.device; }
 
 void CRecordedRendererDesc::getDescription(ISafeString* out) {
     out->assign(facts_.description.data(), static_cast<int>(facts_.description.size()));
@@ -36,18 +32,12 @@ void CRecordedRendererDesc::enumRefreshRates(renderer::IRefreshRateEnum* each, D
     }
 }
 
-unsigned long long CRecordedRendererDesc::getVideoMemory() {
-    return facts_.memory;
-}
+unsigned long long CRecordedRendererDesc::getVideoMemory() { return facts_.memory; }
 
-bool CRecordedRendererDesc::supportsFullHdr() {
-    return facts_.fullHdr;
-}
+bool CRecordedRendererDesc::supportsFullHdr() { return facts_.fullHdr; }
 
 DWORD CRecordedRendererDesc::getAntialiasingLevels(bool fullHdr) {
     return fullHdr ? facts_.levelsFullHdr : facts_.levels;
 }
 
-DWORD CRecordedRendererDesc::getMaxAnisotropy() {
-    return facts_.maxAnisotropy;
-}
+DWORD CRecordedRendererDesc::getMaxAnisotropy() { return facts_.maxAnisotropy; }

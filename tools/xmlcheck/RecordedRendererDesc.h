@@ -4,14 +4,13 @@
 
 #include <windows.h>
 
-#include "config/RecordedAdapter.h"
 #include "config/IRendererDesc.h"
+#include "config/RecordedAdapter.h"
 #include "foundation/Implements.h"
 
 // A renderer description that answers from an adapter's record instead of asking a device: lets
 // the profile table be tried against adapters that are not in this machine.
-class CRecordedRendererDesc final
-    : public ImplementsGeneric<CRecordedRendererDesc, renderer::IRendererDesc> {
+class CRecordedRendererDesc final : public ImplementsGeneric<CRecordedRendererDesc, renderer::IRendererDesc> {
 public:
     explicit CRecordedRendererDesc(AdapterRecord record) : facts_(std::move(record)) {}
 

@@ -43,9 +43,7 @@ bool showBool(const wchar_t* text, std::string* shown) {
     return true;
 }
 
-bool showAscii(const wchar_t* text, std::string* shown) {
-    return xml::toAsciiText(text, shown);
-}
+bool showAscii(const wchar_t* text, std::string* shown) { return xml::toAsciiText(text, shown); }
 
 struct ValueType {
     const wchar_t* name;

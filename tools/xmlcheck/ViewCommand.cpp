@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
+#include "JsonString.h"
+#include "foundation/CSafeString.h"
 #include "foundation/PathParts.h"
 #include "foundation/Paths.h"
-#include "foundation/CSafeString.h"
+#include "xml/FileToMemory.h"
 #include "xml/view/CStdXmlResolver2.h"
 #include "xml/view/CXmlParser.h"
-#include "xml/FileToMemory.h"
-#include "JsonString.h"
 
 namespace {
 

@@ -16,12 +16,9 @@
 namespace {
 
 const Command kCommands[] = {
-    {L"check", 1, 0, "FILE", runCheck},
-    {L"json", 1, 0, "FILE", runJson},
-    {L"write", 2, 0, "FILE OUT", runWrite},
-    {L"value", 2, 0, "TYPE TEXT", runValue},
-    {L"view", 1, 1, "FILE [SECONDARY]", runView},
-    {L"autodetect", 2, 0, "PROFILES ADAPTER", runAutodetect},
+    {L"check", 1, 0, "FILE", runCheck},           {L"json", 1, 0, "FILE", runJson},
+    {L"write", 2, 0, "FILE OUT", runWrite},       {L"value", 2, 0, "TYPE TEXT", runValue},
+    {L"view", 1, 1, "FILE [SECONDARY]", runView}, {L"autodetect", 2, 0, "PROFILES ADAPTER", runAutodetect},
 };
 
 int printUsage() {

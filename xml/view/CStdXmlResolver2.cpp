@@ -6,9 +6,9 @@
 #include "foundation/Paths.h"
 #include "foundation/TypeIds.h"
 #include "foundation/Utf8.h"
-#include "xml/view/DocumentPath.h"
 #include "xml/FileOpen.h"
 #include "xml/FileToMemory.h"
+#include "xml/view/DocumentPath.h"
 
 namespace {
 
@@ -22,8 +22,7 @@ CXmlParser loadDocument(const std::wstring& path, std::FILE* file) {
 }  // namespace
 
 CStdXmlResolver2::CStdXmlResolver2(const wchar_t* primaryFolder, const wchar_t* secondaryFolder)
-    : primaryFolder_(primaryFolder),
-      secondaryFolder_(secondaryFolder != nullptr ? secondaryFolder : L"") {}
+    : primaryFolder_(primaryFolder), secondaryFolder_(secondaryFolder != nullptr ? secondaryFolder : L"") {}
 
 void* CStdXmlResolver2::cast(unsigned int typeId) {
     return typeId == TYPEID_IXmlResolver ? static_cast<IXmlResolver*>(this) : nullptr;
@@ -54,9 +53,7 @@ IXmlResolver::IXmlData* CStdXmlResolver2::resolve(const wchar_t* fileName, const
     }
 }
 
-void CStdXmlResolver2::release() {
-    deletingDestructor(1u);
-}
+void CStdXmlResolver2::release() { deletingDestructor(1u); }
 
 CStdXmlResolver2::CXmlData::CXmlData(const std::wstring& path, std::FILE* file)
     : parser_(loadDocument(path, file)) {}
@@ -65,6 +62,4 @@ void* CStdXmlResolver2::CXmlData::cast(unsigned int typeId) {
     return typeId == TYPEID_IXmlData ? static_cast<IXmlResolver::IXmlData*>(this) : nullptr;
 }
 
-IXmlReader* CStdXmlResolver2::CXmlData::getReader() {
-    return &parser_;
-}
+IXmlReader* CStdXmlResolver2::CXmlData::getReader() { return &parser_; }

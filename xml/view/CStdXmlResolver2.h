@@ -19,8 +19,7 @@ public:
 
     void* cast(unsigned int typeId) override;
     // Never throws: every failure gives null, with its reason in `error` when that is given.
-    IXmlData* resolve(const wchar_t* fileName, const wchar_t* baseFolder,
-                      ISafeStringW* error) override;
+    IXmlData* resolve(const wchar_t* fileName, const wchar_t* baseFolder, ISafeStringW* error) override;
     // Only for a resolver made with new.
     void release() override;
 

@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "foundation/TypeIds.h"
+#include "xml/XmlElementBuilder.h"
 #include "xml/view/CXmlParserNodeBuilder.h"
 #include "xml/view/DocumentArena.h"
-#include "xml/XmlElementBuilder.h"
 #include "xml/view/XmlReference.h"
 
 CXmlParser::CXmlParser(const char* text, IXmlResolver* resolver, const wchar_t* documentName)
@@ -23,6 +23,4 @@ void* CXmlParser::cast(unsigned int typeId) {
     return typeId == TYPEID_IXmlReader ? static_cast<IXmlReader*>(this) : nullptr;
 }
 
-IXmlReaderNode* CXmlParser::getRoot() {
-    return root_;
-}
+IXmlReaderNode* CXmlParser::getRoot() { return root_; }

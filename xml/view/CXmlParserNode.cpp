@@ -1,9 +1,9 @@
 #include "CXmlParserNode.h"
 
 #include "foundation/TypeIds.h"
+#include "xml/TypedValues.h"
 #include "xml/view/DocumentArena.h"
 #include "xml/view/NameMatch.h"
-#include "xml/TypedValues.h"
 
 namespace xml::view {
 
@@ -56,13 +56,9 @@ void* CXmlParserNode::cast(unsigned int typeId) {
     return typeId == TYPEID_IXmlReaderNode ? static_cast<IXmlReaderNode*>(this) : nullptr;
 }
 
-void CXmlParserNode::getName(ISafeStringW* out) {
-    out->assignText(name_.chars());
-}
+void CXmlParserNode::getName(ISafeStringW* out) { out->assignText(name_.chars()); }
 
-bool CXmlParserNode::hasName(const wchar_t* name) {
-    return namesEqual(name_.chars(), name_.length(), name);
-}
+bool CXmlParserNode::hasName(const wchar_t* name) { return namesEqual(name_.chars(), name_.length(), name); }
 
 int CXmlParserNode::countChildren(const wchar_t* name) {
     int count = 0;
@@ -74,9 +70,7 @@ int CXmlParserNode::countChildren(const wchar_t* name) {
     return count;
 }
 
-int CXmlParserNode::getChildCount() {
-    return static_cast<int>(childCount_);
-}
+int CXmlParserNode::getChildCount() { return static_cast<int>(childCount_); }
 
 IXmlReaderNode* CXmlParserNode::getChild(int index) {
     if (index < 0 || static_cast<std::uint32_t>(index) >= childCount_)
@@ -113,8 +107,7 @@ CXmlParserNode* CXmlParserNode::firstChildNamed(const wchar_t* name) {
 }
 
 template <class Out>
-bool CXmlParserNode::getFromChild(const wchar_t* name, Out* out,
-                                  bool (CXmlParserNode::*getter)(Out*)) {
+bool CXmlParserNode::getFromChild(const wchar_t* name, Out* out, bool (CXmlParserNode::*getter)(Out*)) {
     CXmlParserNode* child = firstChildNamed(name);
     return child != nullptr && (child->*getter)(out);
 }
@@ -123,94 +116,70 @@ bool CXmlParserNode::getChildUInt64(const wchar_t* name, unsigned long long* out
     return getFromChild(name, out, &CXmlParserNode::getUInt64);
 }
 
-bool CXmlParserNode::getUInt64(unsigned long long* out) {
-    return xml::parseUInt64(text_.chars(), out);
-}
+bool CXmlParserNode::getUInt64(unsigned long long* out) { return xml::parseUInt64(text_.chars(), out); }
 
 bool CXmlParserNode::getChildColor(const wchar_t* name, float* rgb) {
     return getFromChild(name, rgb, &CXmlParserNode::getColor);
 }
 
-bool CXmlParserNode::getColor(float* rgb) {
-    return xml::parseColor(text_.chars(), rgb);
-}
+bool CXmlParserNode::getColor(float* rgb) { return xml::parseColor(text_.chars(), rgb); }
 
 bool CXmlParserNode::getChildQuaternion(const wchar_t* name, float* q) {
     return getFromChild(name, q, &CXmlParserNode::getQuaternion);
 }
 
-bool CXmlParserNode::getQuaternion(float* q) {
-    return xml::parseQuaternion(text_.chars(), q);
-}
+bool CXmlParserNode::getQuaternion(float* q) { return xml::parseQuaternion(text_.chars(), q); }
 
 bool CXmlParserNode::getChildVector3(const wchar_t* name, float* v) {
     return getFromChild(name, v, &CXmlParserNode::getVector3);
 }
 
-bool CXmlParserNode::getVector3(float* v) {
-    return xml::parseVector3(text_.chars(), v);
-}
+bool CXmlParserNode::getVector3(float* v) { return xml::parseVector3(text_.chars(), v); }
 
 bool CXmlParserNode::getChildVector2(const wchar_t* name, float* v) {
     return getFromChild(name, v, &CXmlParserNode::getVector2);
 }
 
-bool CXmlParserNode::getVector2(float* v) {
-    return xml::parseVector2(text_.chars(), v);
-}
+bool CXmlParserNode::getVector2(float* v) { return xml::parseVector2(text_.chars(), v); }
 
 bool CXmlParserNode::getChildFloat(const wchar_t* name, float* out) {
     return getFromChild(name, out, &CXmlParserNode::getFloat);
 }
 
-bool CXmlParserNode::getFloat(float* out) {
-    return xml::parseFloat(text_.chars(), out);
-}
+bool CXmlParserNode::getFloat(float* out) { return xml::parseFloat(text_.chars(), out); }
 
 bool CXmlParserNode::getChildUInt(const wchar_t* name, unsigned int* out) {
     return getFromChild(name, out, &CXmlParserNode::getUInt);
 }
 
-bool CXmlParserNode::getUInt(unsigned int* out) {
-    return xml::parseUInt(text_.chars(), out);
-}
+bool CXmlParserNode::getUInt(unsigned int* out) { return xml::parseUInt(text_.chars(), out); }
 
 bool CXmlParserNode::getChildInt(const wchar_t* name, int* out) {
     return getFromChild(name, out, &CXmlParserNode::getInt);
 }
 
-bool CXmlParserNode::getInt(int* out) {
-    return xml::parseInt(text_.chars(), out);
-}
+bool CXmlParserNode::getInt(int* out) { return xml::parseInt(text_.chars(), out); }
 
 bool CXmlParserNode::getChildBool(const wchar_t* name, bool* out) {
     return getFromChild(name, out, &CXmlParserNode::getBool);
 }
 
-bool CXmlParserNode::getBool(bool* out) {
-    return xml::parseBool(text_.chars(), out);
-}
+bool CXmlParserNode::getBool(bool* out) { return xml::parseBool(text_.chars(), out); }
 
 bool CXmlParserNode::getChildString(const wchar_t* name, ISafeString* out) {
     return getFromChild(name, out, &CXmlParserNode::getString);
 }
 
-bool CXmlParserNode::getString(ISafeString* out) {
-    return assignAscii(text_.chars(), out);
-}
+bool CXmlParserNode::getString(ISafeString* out) { return assignAscii(text_.chars(), out); }
 
 const wchar_t* CXmlParserNode::getChildText(const wchar_t* name) {
     const CXmlParserNode* child = firstChildNamed(name);
     return child != nullptr ? child->text_.chars() : nullptr;
 }
 
-const wchar_t* CXmlParserNode::getText() {
-    return text_.chars();
-}
+const wchar_t* CXmlParserNode::getText() { return text_.chars(); }
 
-int CXmlParserNode::getAttributeCount() {
-    return static_cast<int>(attributeCount_);
-}
+int CXmlParserNode::getAttributeCount() { return static_cast<int>(attributeCount_); }
 
 const CXmlParserNode::Attribute* CXmlParserNode::attributeAt(int index) const {
     if (index < 0 || static_cast<std::uint32_t>(index) >= attributeCount_)
@@ -233,8 +202,7 @@ int CXmlParserNode::findAttribute(const wchar_t* name, bool caseSensitive) {
 }
 
 template <class Out>
-bool CXmlParserNode::getFromAttribute(int index, Out* out,
-                                      bool (*parse)(const wchar_t*, Out*)) const {
+bool CXmlParserNode::getFromAttribute(int index, Out* out, bool (*parse)(const wchar_t*, Out*)) const {
     const Attribute* attribute = attributeAt(index);
     return attribute != nullptr && parse(attribute->value.chars(), out);
 }

@@ -8,7 +8,8 @@
 
 namespace xml::view {
 
-CXmlParserNodeBuilder::CXmlParserNodeBuilder(CDocumentArena& arena, xml::CXmlTokenizer<const char*>& tokenizer)
+CXmlParserNodeBuilder::CXmlParserNodeBuilder(CDocumentArena& arena,
+                                             xml::CXmlTokenizer<const char*>& tokenizer)
     : arena_(arena),
       names_(arena),
       texts_(arena, tokenizer.textBuffer()),
@@ -60,8 +61,7 @@ void CXmlParserNodeBuilder::adopt(Element& parent, const Element& child) {
     if (openRefers_ != 0)
         return;  // inside another reference, which takes nothing of its own children
     const std::uint32_t slot = static_cast<std::uint32_t>(children_.size() - parent.firstChild);
-    references_.push_back(
-        {parent.node, slot, child.node, child.row, child.column, !parent.ownText, nullptr});
+    references_.push_back({parent.node, slot, child.node, child.row, child.column, !parent.ownText, nullptr});
     children_.push_back(nullptr);
 }
 

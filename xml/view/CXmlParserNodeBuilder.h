@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "xml/XmlTokenizer.h"
 #include "xml/view/CXmlParserNode.h"
 #include "xml/view/NameTable.h"
 #include "xml/view/TextRoom.h"
-#include "xml/XmlTokenizer.h"
 
 namespace xml::view {
 
@@ -52,8 +52,8 @@ public:
 
 private:
     struct NotedReference {
-        CXmlParserNode* node;   // the element the copies go into
-        std::uint32_t slot;     // where among its children
+        CXmlParserNode* node;  // the element the copies go into
+        std::uint32_t slot;    // where among its children
         const CXmlParserNode* refer;
         std::uint32_t row;
         std::uint32_t column;

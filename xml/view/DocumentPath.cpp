@@ -4,8 +4,8 @@
 
 std::vector<std::wstring> splitPath(const std::wstring& path) {
     typedef boost::char_separator<wchar_t> Separator;
-    const boost::tokenizer<Separator, std::wstring::const_iterator, std::wstring> parts(
-        path, Separator(L"/\\"));
+    const boost::tokenizer<Separator, std::wstring::const_iterator, std::wstring> parts(path,
+                                                                                        Separator(L"/\\"));
     return std::vector<std::wstring>(parts.begin(), parts.end());
 }
 

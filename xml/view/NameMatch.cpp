@@ -6,7 +6,8 @@
 namespace xml::view {
 
 bool namesEqual(const wchar_t* stored, std::size_t storedLength, const wchar_t* name) {
-    return name != nullptr && std::wcslen(name) == storedLength && std::wmemcmp(stored, name, storedLength) == 0;
+    return name != nullptr && std::wcslen(name) == storedLength &&
+           std::wmemcmp(stored, name, storedLength) == 0;
 }
 
 bool namesEqualIgnoringCase(const wchar_t* stored, std::size_t storedLength, const wchar_t* name) {

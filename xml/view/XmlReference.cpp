@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "foundation/CSafeString.h"
+#include "xml/ParseError.h"
 #include "xml/view/CXmlParserNode.h"
 #include "xml/view/DocumentArena.h"
 #include "xml/view/DocumentPath.h"
 #include "xml/view/IXmlResolver.h"
 #include "xml/view/ViewInitError.h"
-#include "xml/ParseError.h"
 
 namespace xml::view {
 
@@ -45,8 +45,7 @@ const CViewText* firstAttribute(const CXmlParserNode& element, std::wstring_view
 
 }  // namespace
 
-CXmlReference::CXmlReference(CDocumentArena& arena, IXmlResolver* resolver,
-                             const wchar_t* documentName)
+CXmlReference::CXmlReference(CDocumentArena& arena, IXmlResolver* resolver, const wchar_t* documentName)
     : arena_(arena), resolver_(resolver), documentName_(documentName) {
     if (loadsInProgress == 0)
         loadsOfDocument = 0;
@@ -60,11 +59,12 @@ const CXmlParserNode& CXmlReference::follow(const CXmlParserNode& refer, std::ui
     if (resolver_ == nullptr)
         cannotResolve(row, column, L" because no resolver was specified");
     if (loadsInProgress >= kMaxDepth)
-        cannotResolve(row, column, L", because references are nested deeper than " +
-                                       std::to_wstring(kMaxDepth) + L" levels");
+        cannotResolve(
+            row, column,
+            L", because references are nested deeper than " + std::to_wstring(kMaxDepth) + L" levels");
     if (loadsOfDocument >= kMaxLoads)
-        cannotResolve(row, column, L", because more than " + std::to_wstring(kMaxLoads) +
-                                       L" documents are referred to");
+        cannotResolve(row, column,
+                      L", because more than " + std::to_wstring(kMaxLoads) + L" documents are referred to");
 
     std::wstring reason;
     CSafeStringW reasonOut(reason);
@@ -77,8 +77,7 @@ const CXmlParserNode& CXmlReference::follow(const CXmlParserNode& refer, std::ui
         cannotResolve(row, column, L", reason:\n" + reason);
 
     // Sharing texts needs nodes of this library; a resolver from elsewhere may hand back others.
-    const CXmlParserNode* target =
-        dynamic_cast<const CXmlParserNode*>(data->getReader()->getRoot());
+    const CXmlParserNode* target = dynamic_cast<const CXmlParserNode*>(data->getReader()->getRoot());
     if (target == nullptr)
         cannotResolve(row, column, L", because the resolver returned no document of this library");
     if (const CViewText* path = firstAttribute(refer, L"path")) {

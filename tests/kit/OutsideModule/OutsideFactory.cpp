@@ -45,8 +45,8 @@ IApplicationInfo* OutsideFactory::createApplicationInfo(const wchar_t* infoPath,
     return nullptr;
 }
 
-IGameModule* OutsideFactory::createGameModule(IXmlReader* config, const wchar_t*, int, HWND,
-                                              bool, IApplicationInfo* info, ISafeStringW* error) {
+IGameModule* OutsideFactory::createGameModule(IXmlReader* config, const wchar_t*, int, HWND, bool,
+                                              IApplicationInfo* info, ISafeStringW* error) {
     const std::wstring fault = checkLauncherExports(info);
     if (!fault.empty()) {
         error->assign(fault.data(), static_cast<int>(fault.size()));
@@ -61,6 +61,4 @@ IGameModule* OutsideFactory::createGameModule(IXmlReader* config, const wchar_t*
 }
 
 // The library's one export; the kit gives it the name "_createFactory@0".
-extern "C" IGameModuleFactory* __stdcall createFactory() {
-    return new OutsideFactory();
-}
+extern "C" IGameModuleFactory* __stdcall createFactory() { return new OutsideFactory(); }

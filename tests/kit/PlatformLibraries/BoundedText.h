@@ -43,8 +43,8 @@ public:
         return *this << text.c_str();
     }
     BoundedText& operator<<(int number) {
-        unsigned int magnitude = number < 0 ? 0u - static_cast<unsigned int>(number)
-                                            : static_cast<unsigned int>(number);
+        unsigned int magnitude =
+            number < 0 ? 0u - static_cast<unsigned int>(number) : static_cast<unsigned int>(number);
         Char digits[10];
         int count = 0;
         do {

@@ -12,9 +12,7 @@ HMODULE library = nullptr;
 
 }  // namespace
 
-HMODULE thisLibrary() {
-    return library;
-}
+HMODULE thisLibrary() { return library; }
 
 extern "C" BOOL WINAPI _DllMainCRTStartup(HINSTANCE instance, DWORD reason, LPVOID) {
     if (reason == DLL_PROCESS_ATTACH)
@@ -29,13 +27,9 @@ void* operator new(size_t size) {
     return memory;
 }
 
-void operator delete(void* memory) noexcept {
-    HeapFree(GetProcessHeap(), 0, memory);
-}
+void operator delete(void* memory) noexcept { HeapFree(GetProcessHeap(), 0, memory); }
 
-void operator delete(void* memory, size_t) noexcept {
-    HeapFree(GetProcessHeap(), 0, memory);
-}
+void operator delete(void* memory, size_t) noexcept { HeapFree(GetProcessHeap(), 0, memory); }
 
 extern "C" int __cdecl _purecall() {
     __debugbreak();

@@ -22,11 +22,11 @@ void record(const WideText& line) {
     if (!recordPath(path, MAX_PATH))
         return;
     char text[4 * 256 + 1];
-    const int length = WideCharToMultiByte(CP_UTF8, 0, line.c_str(), line.length(), text,
-                                           sizeof text - 1, nullptr, nullptr);
+    const int length =
+        WideCharToMultiByte(CP_UTF8, 0, line.c_str(), line.length(), text, sizeof text - 1, nullptr, nullptr);
     text[length] = '\n';
-    const HANDLE file = CreateFileW(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = CreateFileW(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return;
     DWORD written = 0;

@@ -12,14 +12,13 @@ void doubleFilePath(HMODULE module, const wchar_t* file, wchar_t* path, int capa
     wcsncat(path, file, (size_t)capacity - wcslen(path) - 1);
 }
 
-void readDoubleSetting(const wchar_t* settingsPath, const char* key, const wchar_t* fallback,
-                       wchar_t* value, int capacity) {
+void readDoubleSetting(const wchar_t* settingsPath, const char* key, const wchar_t* fallback, wchar_t* value,
+                       int capacity) {
     char text[8192];
     DWORD size = 0;
     const size_t keyLength = strlen(key);
     char* line;
-    HANDLE file = CreateFileW(settingsPath, GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING,
-                              0, NULL);
+    HANDLE file = CreateFileW(settingsPath, GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
     lstrcpynW(value, fallback, capacity);
     if (file == INVALID_HANDLE_VALUE)
         return;
@@ -39,8 +38,8 @@ void recordLine(const wchar_t* recordPath, const wchar_t* line) {
     char text[4096];
     DWORD written;
     int length = WideCharToMultiByte(CP_UTF8, 0, line, -1, text, sizeof(text) - 2, NULL, NULL);
-    HANDLE file = CreateFileW(recordPath, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                              NULL, OPEN_ALWAYS, 0, NULL);
+    HANDLE file = CreateFileW(recordPath, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL,
+                              OPEN_ALWAYS, 0, NULL);
     if (file == INVALID_HANDLE_VALUE)
         return;
     if (length > 0) {

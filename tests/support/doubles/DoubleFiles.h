@@ -13,8 +13,8 @@ extern "C" {
 void doubleFilePath(HMODULE module, const wchar_t* file, wchar_t* path, int capacity);
 
 /* The value of `key` in the settings file; `fallback` when the file or the key is missing. */
-void readDoubleSetting(const wchar_t* settingsPath, const char* key, const wchar_t* fallback,
-                       wchar_t* value, int capacity);
+void readDoubleSetting(const wchar_t* settingsPath, const char* key, const wchar_t* fallback, wchar_t* value,
+                       int capacity);
 
 /* Appends `line` and a line break to the record file, at once (the process may end any time). */
 void recordLine(const wchar_t* recordPath, const wchar_t* line);

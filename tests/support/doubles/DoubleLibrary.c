@@ -11,8 +11,8 @@
 static wchar_t settingsPath[MAX_PATH];
 static wchar_t recordPath[MAX_PATH];
 
-void followDoubleLibrary(HINSTANCE library, DWORD reason, LPVOID reserved,
-                         const wchar_t* settingsFile, const wchar_t* recordFile) {
+void followDoubleLibrary(HINSTANCE library, DWORD reason, LPVOID reserved, const wchar_t* settingsFile,
+                         const wchar_t* recordFile) {
     if (reason == DLL_PROCESS_ATTACH) {
         doubleFilePath(library, settingsFile, settingsPath, MAX_PATH);
         doubleFilePath(library, recordFile, recordPath, MAX_PATH);
@@ -48,9 +48,7 @@ void* newDoubleObject(size_t size, void** table) {
     return object;
 }
 
-void* slotOf(void* object, int index) {
-    return (*(void***)object)[index];
-}
+void* slotOf(void* object, int index) { return (*(void***)object)[index]; }
 
 void* SLOT_CALL unexpectedSlot(void* self) {
     (void)self;

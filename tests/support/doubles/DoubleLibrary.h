@@ -13,8 +13,8 @@ enum { DOUBLE_TEXT_CAPACITY = 1024 };
 
 /* DllMain's work: names the library's files when it is attached, and records "unload" when
    it is freed, or "unload at process exit". */
-void followDoubleLibrary(HINSTANCE library, DWORD reason, LPVOID reserved,
-                         const wchar_t* settingsFile, const wchar_t* recordFile);
+void followDoubleLibrary(HINSTANCE library, DWORD reason, LPVOID reserved, const wchar_t* settingsFile,
+                         const wchar_t* recordFile);
 
 /* One line, formatted as by swprintf, appended to the record file. */
 void record(const wchar_t* format, ...);

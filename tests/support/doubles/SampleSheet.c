@@ -59,10 +59,8 @@ static INT_PTR CALLBACK firstPage(HWND page, UINT message, WPARAM wParam, LPARAM
         } else if (header->code == PSN_SETACTIVE) {
             record(L"active first");
         } else if (header->code == PSN_APPLY) {
-            record(L"apply first item=%d checked=%d position=%d",
-                   (int)SendMessageW(list, CB_GETCURSEL, 0, 0),
-                   (int)IsDlgButtonChecked(page, 1011),
-                   (int)SendMessageW(upDown, UDM_GETPOS32, 0, 0));
+            record(L"apply first item=%d checked=%d position=%d", (int)SendMessageW(list, CB_GETCURSEL, 0, 0),
+                   (int)IsDlgButtonChecked(page, 1011), (int)SendMessageW(upDown, UDM_GETPOS32, 0, 0));
         }
         return FALSE;
     }

@@ -38,10 +38,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, in
     if (key[0] != L'\0' && value[0] != L'\0') {
         HKEY handle;
         DWORD firstRun = (DWORD)_wtoi(value);
-        if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, key, 0, NULL, 0, KEY_SET_VALUE, NULL, &handle,
-                            NULL) == ERROR_SUCCESS) {
-            RegSetValueExW(handle, L"FirstRun", 0, REG_DWORD, (const BYTE*)&firstRun,
-                           sizeof(firstRun));
+        if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, key, 0, NULL, 0, KEY_SET_VALUE, NULL, &handle, NULL) ==
+            ERROR_SUCCESS) {
+            RegSetValueExW(handle, L"FirstRun", 0, REG_DWORD, (const BYTE*)&firstRun, sizeof(firstRun));
             RegCloseKey(handle);
         }
     }

@@ -47,9 +47,7 @@ enum { TEXT_CAPACITY = DOUBLE_TEXT_CAPACITY };
 
 /* ---- The ways a faulty game fails. ---- */
 
-static void recordFailingThread(void) {
-    record(L"failing thread=%lu", GetCurrentThreadId());
-}
+static void recordFailingThread(void) { record(L"failing thread=%lu", GetCurrentThreadId()); }
 
 /* A write through a null pointer in this library's own code. */
 static void writeThroughNull(void) {
@@ -79,9 +77,7 @@ static int runScript(int depth) {
     return runScript(depth + 1) + locals[0];
 }
 
-static void runScriptThatCallsItself(void) {
-    runScript(0);
-}
+static void runScriptThatCallsItself(void) { runScript(0); }
 
 /* The universal C runtime from the system folder, as code of the platform's compiler has it. */
 static FARPROC universalRuntimeEntry(const char* name) {
@@ -118,9 +114,12 @@ static const struct {
     const wchar_t* setting;
     void (*fail)(void);
 } failures[] = {
-    {L"crash", writeThroughNull},          {L"thread", crashOnAThreadOfItsOwn},
-    {L"recursion", runScriptThatCallsItself}, {L"abort", callAbort},
-    {L"purecall", callPureSlot},           {L"invalidparameter", passInvalidParameter},
+    {L"crash", writeThroughNull},
+    {L"thread", crashOnAThreadOfItsOwn},
+    {L"recursion", runScriptThatCallsItself},
+    {L"abort", callAbort},
+    {L"purecall", callPureSlot},
+    {L"invalidparameter", passInvalidParameter},
 };
 
 /* Fails the way that setting `key` names, if it names one. */
@@ -134,12 +133,12 @@ static void crashWhen(const char* key) {
 
 /* ---- Calls into the launcher's objects, through their raw tables. ---- */
 
-typedef void* (SLOT_CALL* GetRootSlot)(void* self);
-typedef void (SLOT_CALL* GetNameSlot)(void* self, void* out);
-typedef int (SLOT_CALL* GetChildCountSlot)(void* self);
-typedef void* (SLOT_CALL* GetChildSlot)(void* self, int index);
-typedef const wchar_t* (SLOT_CALL* GetTextSlot)(void* self);
-typedef void (SLOT_CALL* AssignTextSlot)(void* self, const wchar_t* text);
+typedef void*(SLOT_CALL* GetRootSlot)(void* self);
+typedef void(SLOT_CALL* GetNameSlot)(void* self, void* out);
+typedef int(SLOT_CALL* GetChildCountSlot)(void* self);
+typedef void*(SLOT_CALL* GetChildSlot)(void* self, int index);
+typedef const wchar_t*(SLOT_CALL* GetTextSlot)(void* self);
+typedef void(SLOT_CALL* AssignTextSlot)(void* self, const wchar_t* text);
 
 static void assignText(void* safeString, const wchar_t* text) {
     ((AssignTextSlot)slotOf(safeString, 3))(safeString, text);
@@ -168,8 +167,8 @@ static void SLOT_CALL safeStringAssign(void* self, const wchar_t* chars, int cou
 static void SLOT_CALL safeStringAssignText(void* self, const wchar_t* text) {
     safeStringAssign(self, text, (int)wcslen(text));
 }
-static void* safeStringTable[] = {(void*)safeStringCast, (void*)safeStringDestroy,
-                                  (void*)safeStringAssign, (void*)safeStringAssignText};
+static void* safeStringTable[] = {(void*)safeStringCast, (void*)safeStringDestroy, (void*)safeStringAssign,
+                                  (void*)safeStringAssignText};
 
 static void nodeName(void* node, wchar_t* name) {
     SafeString out = {safeStringTable, {0}};
@@ -243,11 +242,8 @@ static void SLOT_CALL logWrite(void* self, const char* text, int level) {
     (void)self;
     record(L"log %d %hs", level, text);
 }
-static void* logTable[] = {(void*)noCast, (void*)destroyObject, (void*)unexpectedSlot,
-                           (void*)logWrite};
-static struct {
-    void** table;
-} gameLog = {logTable};
+static void* logTable[] = {(void*)noCast, (void*)destroyObject, (void*)unexpectedSlot, (void*)logWrite};
+static struct { void** table; } gameLog = {logTable};
 
 /* ---- IGameModule ---- */
 
@@ -277,8 +273,8 @@ static bool cursorConfinedTo(HWND window) {
     corners[1].y = client.bottom;
     MapWindowPoints(window, NULL, corners, 2);
     GetClipCursor(&clip);
-    return clip.left == corners[0].x && clip.top == corners[0].y &&
-           clip.right == corners[1].x && clip.bottom == corners[1].y;
+    return clip.left == corners[0].x && clip.top == corners[0].y && clip.right == corners[1].x &&
+           clip.bottom == corners[1].y;
 }
 
 static void* SLOT_CALL moduleRun(void* self, const wchar_t* scriptName, void* game, void* error) {
@@ -312,11 +308,11 @@ static void* SLOT_CALL moduleRun(void* self, const wchar_t* scriptName, void* ga
     return result;
 }
 
-static void* moduleTable[] = {
-    (void*)noCast,         (void*)destroyObject,  (void*)moduleRelease,  (void*)unexpectedSlot,
-    (void*)unexpectedSlot, (void*)unexpectedSlot, (void*)unexpectedSlot, (void*)moduleGetLog,
-    (void*)unexpectedSlot, (void*)unexpectedSlot, (void*)unexpectedSlot, (void*)unexpectedSlot,
-    (void*)unexpectedSlot, (void*)unexpectedSlot, (void*)moduleRun};
+static void* moduleTable[] = {(void*)noCast,         (void*)destroyObject,  (void*)moduleRelease,
+                              (void*)unexpectedSlot, (void*)unexpectedSlot, (void*)unexpectedSlot,
+                              (void*)unexpectedSlot, (void*)moduleGetLog,   (void*)unexpectedSlot,
+                              (void*)unexpectedSlot, (void*)unexpectedSlot, (void*)unexpectedSlot,
+                              (void*)unexpectedSlot, (void*)unexpectedSlot, (void*)moduleRun};
 
 /* ---- IApplicationInfo ---- */
 
@@ -349,9 +345,9 @@ static bool SLOT_CALL infoGetProductName(void* self, void* out) {
     record(L"getProductName");
     return giveSetting("product", L"Test Product", out);
 }
-static void* infoTable[] = {(void*)noCast,        (void*)destroyObject,      (void*)infoRelease,
-                            (void*)infoGetCompanyName, (void*)infoGetTitle,
-                            (void*)infoGetProductName};
+static void* infoTable[] = {(void*)noCast,       (void*)destroyObject,
+                            (void*)infoRelease,  (void*)infoGetCompanyName,
+                            (void*)infoGetTitle, (void*)infoGetProductName};
 
 /* ---- IGameModuleFactory ---- */
 
@@ -359,8 +355,7 @@ typedef struct {
     void** table;
 } Factory;
 
-static void* SLOT_CALL factoryCreateApplicationInfo(void* self, const wchar_t* infoPath,
-                                                    int reserved) {
+static void* SLOT_CALL factoryCreateApplicationInfo(void* self, const wchar_t* infoPath, int reserved) {
     Info* info;
     (void)self;
     record(L"createApplicationInfo %ls %d", infoPath, reserved);
@@ -373,8 +368,8 @@ static void* SLOT_CALL factoryCreateApplicationInfo(void* self, const wchar_t* i
 }
 
 static void* SLOT_CALL factoryCreateGameModule(void* self, void* config, const wchar_t* exeFolder,
-                                               int reserved, HWND window, bool fullScreen,
-                                               void* info, void* error) {
+                                               int reserved, HWND window, bool fullScreen, void* info,
+                                               void* error) {
     typedef unsigned short (*RegisterClassExport)(HINSTANCE);
     wchar_t rootName[TEXT_CAPACITY];
     wchar_t children[TEXT_CAPACITY];
@@ -387,19 +382,17 @@ static void* SLOT_CALL factoryCreateGameModule(void* self, void* config, const w
     nodeName(root, rootName);
     childNames(root, children);
     GetWindowTextW(window, title, TEXT_CAPACITY);
-    record(L"createGameModule exeFolder=%ls reserved=%d fullScreen=%d config=%ls info=%d",
-           exeFolder, reserved, fullScreen ? 1 : 0, rootName,
-           info != NULL && *(void***)info == infoTable ? 1 : 0);
+    record(L"createGameModule exeFolder=%ls reserved=%d fullScreen=%d config=%ls info=%d", exeFolder,
+           reserved, fullScreen ? 1 : 0, rootName, info != NULL && *(void***)info == infoTable ? 1 : 0);
     record(L"config children=%ls", children);
     childTexts(root, children);
     record(L"config texts=%ls", children);
     record(L"window style=%08lx exStyle=%08lx visible=%d title=%ls",
            (unsigned long)GetWindowLongW(window, GWL_STYLE),
-           (unsigned long)GetWindowLongW(window, GWL_EXSTYLE), IsWindowVisible(window) ? 1 : 0,
-           title);
+           (unsigned long)GetWindowLongW(window, GWL_EXSTYLE), IsWindowVisible(window) ? 1 : 0, title);
     if (settingIs("registerClass", L"1")) {
-        RegisterClassExport registerClass = (RegisterClassExport)(void*)GetProcAddress(
-            GetModuleHandleW(NULL), EXPORT_MY_REGISTER_CLASS);
+        RegisterClassExport registerClass =
+            (RegisterClassExport)(void*)GetProcAddress(GetModuleHandleW(NULL), EXPORT_MY_REGISTER_CLASS);
         record(L"MyRegisterClass again: %u", registerClass(GetModuleHandleW(NULL)));
     }
     if (settingIs("module", L"null")) {
@@ -419,8 +412,7 @@ static void SLOT_CALL factoryRelease(void* self) {
 }
 
 static void* factoryTable[] = {(void*)noCast, (void*)destroyObject, (void*)factoryRelease,
-                               (void*)factoryCreateApplicationInfo,
-                               (void*)factoryCreateGameModule};
+                               (void*)factoryCreateApplicationInfo, (void*)factoryCreateGameModule};
 
 /* The launcher's exports, looked up by their decorated names. */
 static void recordLauncherExports(void) {

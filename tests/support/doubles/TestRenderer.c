@@ -64,14 +64,13 @@ static void* SLOT_CALL destroyObject(void* self, unsigned int flags) {
 
 /* ---- The utility's callback objects, checked through their raw tables. ---- */
 
-typedef void* (SLOT_CALL* CastSlot)(void* self, unsigned int typeId);
-typedef bool (SLOT_CALL* OnResolutionSlot)(void* self, DWORD width, DWORD height);
-typedef bool (SLOT_CALL* OnRefreshRateSlot)(void* self, DWORD rate);
-typedef void (SLOT_CALL* AssignSlot)(void* self, const char* chars, int count);
-typedef void (SLOT_CALL* AssignTextSlot)(void* self, const char* text);
+typedef void*(SLOT_CALL* CastSlot)(void* self, unsigned int typeId);
+typedef bool(SLOT_CALL* OnResolutionSlot)(void* self, DWORD width, DWORD height);
+typedef bool(SLOT_CALL* OnRefreshRateSlot)(void* self, DWORD rate);
+typedef void(SLOT_CALL* AssignSlot)(void* self, const char* chars, int count);
+typedef void(SLOT_CALL* AssignTextSlot)(void* self, const char* text);
 
-static void checkCallbackCasts(void* each, const wchar_t* name, unsigned int ownId,
-                               unsigned int otherId) {
+static void checkCallbackCasts(void* each, const wchar_t* name, unsigned int ownId, unsigned int otherId) {
     const CastSlot cast = (CastSlot)slotOf(each, 0);
     if (cast(each, ownId) != each)
         record(L"bad callback %ls: cast(%08x) is not the object", name, ownId);
@@ -177,8 +176,7 @@ static void SLOT_CALL descEnumResolutions(void* self, void* each) {
     const wchar_t* cursor = sizes;
     (void)self;
     record(L"enumResolutions");
-    checkCallbackCasts(each, L"IResolutionEnum", TYPEID_RESOLUTION_ENUM,
-                       TYPEID_REFRESH_RATE_ENUM);
+    checkCallbackCasts(each, L"IResolutionEnum", TYPEID_RESOLUTION_ENUM, TYPEID_REFRESH_RATE_ENUM);
     setting("sizes", L"800x600,1024x768", sizes);
     while (nextListItem(&cursor, item)) {
         DWORD width;
@@ -199,16 +197,14 @@ static void SLOT_CALL descEnumRefreshRates(void* self, void* each, DWORD width, 
     const wchar_t* cursor = rates;
     (void)self;
     record(L"enumRefreshRates %lux%lu", (unsigned long)width, (unsigned long)height);
-    checkCallbackCasts(each, L"IRefreshRateEnum", TYPEID_REFRESH_RATE_ENUM,
-                       TYPEID_RESOLUTION_ENUM);
+    checkCallbackCasts(each, L"IRefreshRateEnum", TYPEID_REFRESH_RATE_ENUM, TYPEID_RESOLUTION_ENUM);
     snprintf(key, sizeof(key), "rates.%lux%lu", (unsigned long)width, (unsigned long)height);
     setting("rates", L"60", commonRates);
     setting(key, commonRates, rates);
     while (nextListItem(&cursor, item)) {
         const DWORD rate = (DWORD)wcstoul(item, NULL, 10);
         if (((OnRefreshRateSlot)slotOf(each, 2))(each, rate))
-            record(L"bad callback IRefreshRateEnum: onRefreshRate(%lu) returned true",
-                   (unsigned long)rate);
+            record(L"bad callback IRefreshRateEnum: onRefreshRate(%lu) returned true", (unsigned long)rate);
     }
 }
 
@@ -227,8 +223,7 @@ static bool SLOT_CALL descSupportsFullHdr(void* self) {
 static DWORD SLOT_CALL descGetAntialiasingLevels(void* self, bool fullHdr) {
     (void)self;
     record(L"getAntialiasingLevels fullHdr=%d", fullHdr ? 1 : 0);
-    return fullHdr ? (DWORD)numberSetting("levelsFullHdr", L"2")
-                   : (DWORD)numberSetting("levels", L"3");
+    return fullHdr ? (DWORD)numberSetting("levelsFullHdr", L"2") : (DWORD)numberSetting("levels", L"3");
 }
 
 static DWORD SLOT_CALL descGetMaxAnisotropy(void* self) {

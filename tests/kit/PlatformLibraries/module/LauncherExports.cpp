@@ -12,8 +12,7 @@ Function launcherExport(const char* name) {
 }  // namespace
 
 WideText callLauncherExports(IApplicationInfo& info) {
-    const auto registerClass =
-        launcherExport<MyRegisterClassFunction>(GAME_EXPORT_MY_REGISTER_CLASS);
+    const auto registerClass = launcherExport<MyRegisterClassFunction>(GAME_EXPORT_MY_REGISTER_CLASS);
     const auto firstRun = launcherExport<IsFirstRunFunction>(GAME_EXPORT_IS_FIRST_RUN);
     if (registerClass == nullptr || firstRun == nullptr)
         return WideText(L"Game.exe lacks an export that the kit names");

@@ -19,8 +19,8 @@ bool readConfig(IXmlReaderNode* root, int& points, WideText& seen) {
     root->getChildFloat(L"Speed", &speed);
     NarrowText place;
     root->getChildString(L"Place", &place);
-    seen << name << L" Bonus=" << bonus << L" Speed*10=" << static_cast<int>(speed * 10.0f)
-         << L" Place=" << place;
+    seen << name << L" Bonus=" << bonus << L" Speed*10=" << static_cast<int>(speed * 10.0f) << L" Place="
+         << place;
     points = bonus + static_cast<int>(speed * 10.0f);
 
     IXmlReaderNode* video = root->findChild(L"VIDEO", false);
@@ -33,17 +33,15 @@ bool readConfig(IXmlReaderNode* root, int& points, WideText& seen) {
     video->getAttributeUInt(video->findAttribute(L"Height", true), &height);
     bool windowed = false;
     video->getAttributeBool(video->findAttribute(L"windowed", false), &windowed);
-    seen << L" Video attributes=" << attributes << L" last=" << last
-         << L" Height=" << static_cast<int>(height) << L" windowed=" << (windowed ? 1 : 0);
+    seen << L" Video attributes=" << attributes << L" last=" << last << L" Height="
+         << static_cast<int>(height) << L" windowed=" << (windowed ? 1 : 0);
     points += attributes + static_cast<int>(height) + (windowed ? 1 : 0);
     return true;
 }
 
 }  // namespace
 
-PlatformFactory::~PlatformFactory() {
-    record(WideText(L"destroy factory"));
-}
+PlatformFactory::~PlatformFactory() { record(WideText(L"destroy factory")); }
 
 IApplicationInfo* PlatformFactory::createApplicationInfo(const wchar_t* infoPath, int) {
     PlatformInfo* info = new PlatformInfo();
@@ -53,11 +51,10 @@ IApplicationInfo* PlatformFactory::createApplicationInfo(const wchar_t* infoPath
     return nullptr;
 }
 
-IGameModule* PlatformFactory::createGameModule(IXmlReader* config, const wchar_t*, int,
-                                               HWND window, bool fullScreen,
-                                               IApplicationInfo* info, ISafeStringW* error) {
-    record(WideText(L"createGameModule window=") << (window != nullptr ? 1 : 0)
-                                                  << L" fullScreen=" << (fullScreen ? 1 : 0));
+IGameModule* PlatformFactory::createGameModule(IXmlReader* config, const wchar_t*, int, HWND window,
+                                               bool fullScreen, IApplicationInfo* info, ISafeStringW* error) {
+    record(WideText(L"createGameModule window=")
+           << (window != nullptr ? 1 : 0) << L" fullScreen=" << (fullScreen ? 1 : 0));
     record(callLauncherExports(*info));
     int points = 0;
     WideText seen(L"config ");

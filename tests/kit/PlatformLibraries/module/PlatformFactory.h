@@ -14,7 +14,6 @@ public:
     IApplicationInfo* createApplicationInfo(const wchar_t* infoPath, int reserved) override;
     // Calls back into the launcher, then reads "config.xml" through the document's slots; a
     // document without "Bonus" fails with a text.
-    IGameModule* createGameModule(IXmlReader* config, const wchar_t* exeFolder, int reserved,
-                                  HWND window, bool fullScreen, IApplicationInfo* info,
-                                  ISafeStringW* error) override;
+    IGameModule* createGameModule(IXmlReader* config, const wchar_t* exeFolder, int reserved, HWND window,
+                                  bool fullScreen, IApplicationInfo* info, ISafeStringW* error) override;
 };

@@ -21,12 +21,9 @@ void readLevels(IXmlReaderNode* game, int& points, WideText& seen) {
 
 }  // namespace
 
-PlatformGame::~PlatformGame() {
-    record(WideText(L"destroy module"));
-}
+PlatformGame::~PlatformGame() { record(WideText(L"destroy module")); }
 
-IGameResult* PlatformGame::run(const wchar_t* scriptName, IXmlReaderNode* game,
-                               ISafeStringW* error) {
+IGameResult* PlatformGame::run(const wchar_t* scriptName, IXmlReaderNode* game, ISafeStringW* error) {
     record(WideText(L"run script=") << scriptName);
     const int levels = game->countChildren(L"Level");
     if (levels == 0) {

@@ -14,8 +14,7 @@ public:
     void release() override { delete this; }
     IGameLog* getLog() override { return &log_; }
     // A document without a "Level" fails with a text.
-    IGameResult* run(const wchar_t* scriptName, IXmlReaderNode* game,
-                     ISafeStringW* error) override;
+    IGameResult* run(const wchar_t* scriptName, IXmlReaderNode* game, ISafeStringW* error) override;
 
 private:
     int configPoints_;

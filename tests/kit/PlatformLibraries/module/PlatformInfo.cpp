@@ -22,9 +22,7 @@ int takeLine(const char* text, int length, int start, WideText& line) {
 
 }  // namespace
 
-PlatformInfo::~PlatformInfo() {
-    record(WideText(L"destroy info"));
-}
+PlatformInfo::~PlatformInfo() { record(WideText(L"destroy info")); }
 
 bool PlatformInfo::read(const wchar_t* path) {
     const HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,

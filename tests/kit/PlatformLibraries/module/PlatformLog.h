@@ -7,7 +7,5 @@
 class PlatformLog final : public IGameLog {
 public:
     void* cast(unsigned int) override { return nullptr; }
-    void write(const char* text, int level) override {
-        record(WideText(L"log ") << level << L" " << text);
-    }
+    void write(const char* text, int level) override { record(WideText(L"log ") << level << L" " << text); }
 };

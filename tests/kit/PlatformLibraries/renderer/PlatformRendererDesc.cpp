@@ -25,9 +25,7 @@ bool answersOnly(IBase* callback, unsigned int own, unsigned int other) {
 
 }  // namespace
 
-PlatformRendererDesc::~PlatformRendererDesc() {
-    record(WideText(L"destroy desc"));
-}
+PlatformRendererDesc::~PlatformRendererDesc() { record(WideText(L"destroy desc")); }
 
 void PlatformRendererDesc::getDescription(ISafeString* out) {
     static const char kDescription[] = "Platform ABI Adapter";
@@ -46,8 +44,7 @@ void PlatformRendererDesc::enumResolutions(renderer::IResolutionEnum* each) {
     record(seen);
 }
 
-void PlatformRendererDesc::enumRefreshRates(renderer::IRefreshRateEnum* each, DWORD width,
-                                            DWORD height) {
+void PlatformRendererDesc::enumRefreshRates(renderer::IRefreshRateEnum* each, DWORD width, DWORD height) {
     WideText seen(L"enumRefreshRates ");
     seen << static_cast<int>(width) << L"x" << static_cast<int>(height);
     if (!answersOnly(each, renderer::TYPEID_IRefreshRateEnum, renderer::TYPEID_IResolutionEnum))

@@ -6,8 +6,7 @@
 // A fixed adapter: vendor 4098, device 0x7A51, "Platform ABI Adapter", 512 MB, full HDR with
 // 2 antialiasing levels (4 without), 8X filtering, and the display sizes 800x600 (60 Hz),
 // 1024x768 (60, 75 Hz) and 1280x1024 (60, 75, 85 Hz).
-class PlatformRendererDesc final
-    : public ImplementsGeneric<PlatformRendererDesc, renderer::IRendererDesc> {
+class PlatformRendererDesc final : public ImplementsGeneric<PlatformRendererDesc, renderer::IRendererDesc> {
 public:
     ~PlatformRendererDesc();
 

@@ -3,9 +3,7 @@
 #include "PlatformRendererDesc.h"
 #include "Record.h"
 
-PlatformRendererFactory::~PlatformRendererFactory() {
-    record(WideText(L"destroy factory"));
-}
+PlatformRendererFactory::~PlatformRendererFactory() { record(WideText(L"destroy factory")); }
 
 renderer::IRendererDesc* PlatformRendererFactory::createRendererDesc() {
     record(WideText(L"createRendererDesc"));

@@ -5,8 +5,7 @@
 
 // The renderer library's factory, on the kit's Implements helpers, which leave slot 1 to the
 // platform compiler.
-class PlatformRendererFactory final
-    : public ImplementsGeneric<PlatformRendererFactory, IRendererFactory> {
+class PlatformRendererFactory final : public ImplementsGeneric<PlatformRendererFactory, IRendererFactory> {
 public:
     ~PlatformRendererFactory();
 

@@ -50,24 +50,22 @@ DECLSPEC_IMPORT HANDLE WINAPI GetProcessHeap(void);
 DECLSPEC_IMPORT LPVOID WINAPI HeapAlloc(HANDLE heap, DWORD flags, SIZE_T bytes);
 DECLSPEC_IMPORT BOOL WINAPI HeapFree(HANDLE heap, DWORD flags, LPVOID memory);
 
-DECLSPEC_IMPORT HANDLE WINAPI CreateFileW(const WCHAR* name, DWORD access, DWORD share,
-                                          void* security, DWORD disposition, DWORD attributes,
-                                          HANDLE templateFile);
-DECLSPEC_IMPORT BOOL WINAPI ReadFile(HANDLE file, void* buffer, DWORD size, DWORD* read,
-                                     void* overlapped);
-DECLSPEC_IMPORT BOOL WINAPI WriteFile(HANDLE file, const void* buffer, DWORD size,
-                                      DWORD* written, void* overlapped);
+DECLSPEC_IMPORT HANDLE WINAPI CreateFileW(const WCHAR* name, DWORD access, DWORD share, void* security,
+                                          DWORD disposition, DWORD attributes, HANDLE templateFile);
+DECLSPEC_IMPORT BOOL WINAPI ReadFile(HANDLE file, void* buffer, DWORD size, DWORD* read, void* overlapped);
+DECLSPEC_IMPORT BOOL WINAPI WriteFile(HANDLE file, const void* buffer, DWORD size, DWORD* written,
+                                      void* overlapped);
 DECLSPEC_IMPORT BOOL WINAPI CloseHandle(HANDLE object);
 
 DECLSPEC_IMPORT DWORD WINAPI GetModuleFileNameW(HMODULE module, WCHAR* path, DWORD capacity);
 DECLSPEC_IMPORT HMODULE WINAPI GetModuleHandleW(const WCHAR* name);
 DECLSPEC_IMPORT FARPROC WINAPI GetProcAddress(HMODULE module, const char* name);
 
-DECLSPEC_IMPORT int WINAPI MultiByteToWideChar(UINT codePage, DWORD flags, const char* text,
-                                               int length, WCHAR* wide, int capacity);
-DECLSPEC_IMPORT int WINAPI WideCharToMultiByte(UINT codePage, DWORD flags, const WCHAR* wide,
-                                               int length, char* text, int capacity,
-                                               const char* fallback, BOOL* usedFallback);
+DECLSPEC_IMPORT int WINAPI MultiByteToWideChar(UINT codePage, DWORD flags, const char* text, int length,
+                                               WCHAR* wide, int capacity);
+DECLSPEC_IMPORT int WINAPI WideCharToMultiByte(UINT codePage, DWORD flags, const WCHAR* wide, int length,
+                                               char* text, int capacity, const char* fallback,
+                                               BOOL* usedFallback);
 
 #ifdef __cplusplus
 }
