@@ -8,8 +8,6 @@
 //   XmlTokenizerShortcuts.inl  the usual markup straight from the bytes
 #include "XmlTokenizer.h"
 
-#include <optional>
-
 #include "XmlTokenizerCursor.inl"
 #include "XmlTokenizerMarkup.inl"
 #include "XmlTokenizerProlog.inl"
@@ -33,8 +31,14 @@ bool CXmlTokenizer<Iterator>::next() {
 
 template <class Iterator>
 bool CXmlTokenizer<Iterator>::nextAttribute(bool* onNewLine) {
-    if (const std::optional<bool> answer = nextPlainAttribute(onNewLine))
-        return *answer;
+    switch (nextPlainAttribute(onNewLine)) {
+    case PlainAttribute::Read:
+        return true;
+    case PlainAttribute::TagEnd:
+        return false;
+    case PlainAttribute::None:
+        break;
+    }
     return state_->nextAttribute(*this, onNewLine);
 }
 

@@ -67,6 +67,10 @@ private:
     class CStateContent;
     class CStateEnd;
 
+    // What the attribute shortcut made of the next attribute: read one, met the end of the tag,
+    // or neither, which leaves the answer to the state.
+    enum class PlainAttribute : unsigned char { None, Read, TagEnd };
+
     // Bytes, characters and positions (XmlTokenizerCursor.inl).
     void takeByte();
     void takePlainBytesTo(Iterator p);
@@ -124,8 +128,9 @@ private:
     void readComment();
 
     // The usual markup straight from the bytes (XmlTokenizerShortcuts.inl). Each takes nothing,
-    // and says so, unless canShortcut().
+    // and says so, unless canShortcut(); takePlainAttribute() leaves that question to its callers.
     bool canShortcut() const;
+    bool atShortcutLetter() const;
     bool takeUsualDeclaration();
     template <class Encoding>
     bool takeUsualTag();
@@ -134,7 +139,7 @@ private:
     bool takeUsualEndTagClose();
     std::optional<std::string_view> takeNameBytes(std::string& scratch);
     wchar_t peekPlainByte() const;
-    std::optional<bool> nextPlainAttribute(bool* onNewLine);
+    PlainAttribute nextPlainAttribute(bool* onNewLine);
     bool takePlainAttribute();
     wchar_t takeTightEqualsAndQuote();
     bool skipSpaceBeforeMarkup();

@@ -217,7 +217,7 @@ void CXmlTokenizer<Iterator>::expectReferenceRest(const wchar_t* rest, Position 
 template <class Iterator>
 template <class Encoding>
 void CXmlTokenizer<Iterator>::readAttribute() {
-    if (takePlainAttribute())
+    if (atShortcutLetter() && takePlainAttribute())
         return;
     attributeName_ = readName<Encoding>(attributeNameScratch_);
     requireInput();

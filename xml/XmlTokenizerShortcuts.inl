@@ -95,6 +95,12 @@ template <class Iterator>
     return kShortcuts && pending_ == 0;
 }
 
+// Whether a shortcut may start here at an ASCII letter, as names do.
+template <class Iterator>
+[[gnu::always_inline]] inline bool CXmlTokenizer<Iterator>::atShortcutLetter() const {
+    return canShortcut() && cursor_ != end_ && isAsciiLetter(static_cast<unsigned char>(*cursor_));
+}
+
 // ---- Prolog ----
 
 // After "<?": the usual declaration, which names utf-8, in one step.
@@ -168,7 +174,7 @@ template <class Iterator>
 template <class Iterator>
 [[gnu::always_inline]] inline std::optional<std::string_view> CXmlTokenizer<Iterator>::takeNameBytes(
     std::string& scratch) {
-    if (!canShortcut() || cursor_ == end_ || !isAsciiLetter(static_cast<unsigned char>(*cursor_))) {
+    if (!atShortcutLetter()) {
         scratch.clear();
         return std::nullopt;
     }
@@ -194,18 +200,17 @@ template <class Iterator>
 
 // In a start tag, the usual attribute after a single space, and the usual end of the tag after
 // the last one (the space before it is left to the end of the tag), taken without asking the
-// state, which reads them the same way: whether an attribute was read, or none when the state
-// must answer.
+// state, which reads them the same way.
 template <class Iterator>
-[[gnu::always_inline]] inline std::optional<bool> CXmlTokenizer<Iterator>::nextPlainAttribute(
-    bool* onNewLine) {
+[[gnu::always_inline]] inline typename CXmlTokenizer<Iterator>::PlainAttribute
+CXmlTokenizer<Iterator>::nextPlainAttribute(bool* onNewLine) {
     if (!canShortcut() || !state_->inStartTag || end_ - cursor_ < 2)
-        return std::nullopt;
+        return PlainAttribute::None;
     const char ahead = cursor_[0] == ' ' ? cursor_[1] : cursor_[0];
     if (ahead == '>' || ahead == '/') {
         if (onNewLine)
             *onNewLine = false;
-        return false;
+        return PlainAttribute::TagEnd;
     }
     if (cursor_[0] == ' ' && isAsciiLetter(static_cast<unsigned char>(cursor_[1]))) {
         takeByte();
@@ -213,18 +218,17 @@ template <class Iterator>
             requireInput();
             if (onNewLine)
                 *onNewLine = false;
-            return true;
+            return PlainAttribute::Read;
         }
     }
-    return std::nullopt;
+    return PlainAttribute::None;
 }
 
 // The usual attribute, name="value" with nothing in the value to decode, fold or end a line, in
-// one go. False, with nothing taken, for anything else.
+// one go. False, with nothing taken, for anything else. Only where atShortcutLetter() holds,
+// which its callers have seen already: it runs for every attribute.
 template <class Iterator>
 bool CXmlTokenizer<Iterator>::takePlainAttribute() {
-    if (!canShortcut() || cursor_ == end_ || !isAsciiLetter(static_cast<unsigned char>(*cursor_)))
-        return false;
     Iterator p = cursor_ + 1;
     while (p != end_ && (kByteClass[static_cast<unsigned char>(*p)] & kNameByte) != 0)
         ++p;
